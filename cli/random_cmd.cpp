@@ -57,26 +57,15 @@ const Field<Computed> kFields[] = {
 
 std::string PointsName(const std::string& path);
 
-// The --points list, read and parsed once before the workers start and shared by them
-// read-only. An abort limit the list leaves empty stays empty, so that each profile's
-// import gives it that profile's own default.
-struct PointsList {
-    std::vector<random::TableRow> rows;
-    std::string problem;
-};
-
-PointsList ParsePoints(std::string_view text) {
-    random::BreakpointTable table = random::ReadBreakpointTable(
-        text, 1, kCLocale, '.', std::nullopt, random::TableSource::File);
-    return {std::move(table.rows), std::move(table.problem)};
-}
-
 // What every profile of the run shares.
 struct RandomRun {
     ForceOverrides force;
     bool exact = false;
     const std::string* pointsPath = nullptr;  // --points
-    PointsList points;
+    // The --points list, read and parsed once before the workers start and shared by them
+    // read-only. An abort limit the list leaves empty stays empty, so that each profile's
+    // import gives it that profile's own default.
+    random::BreakpointTable points;
 };
 
 class RandomJob final : public Job {
@@ -94,7 +83,8 @@ class RandomJob final : public Job {
             s.ProfileName = path;
         }
         if (run_.pointsPath) {
-            if (FileError e = TakePoints(s)) {
+            // In place of the profile's breakpoints, as Import Breakpoints takes them.
+            if (FileError e = random::TakeBreakpointList(run_.points, s)) {
                 failedFile = PointsName(*run_.pointsPath);
                 return e;
             }
@@ -111,21 +101,6 @@ class RandomJob final : public Job {
     nlohmann::json Json(const KeySet& keep) const override { return FieldsJson(kFields, c_, keep); }
 
   private:
-    // The list's breakpoints in place of the profile's, as Import Breakpoints takes them,
-    // with this profile's units and default abort limit; refused as a profile is when
-    // its levels drive the results beyond any number.
-    FileError TakePoints(RandomState& s) const {
-        RandomState next = s;
-        if (std::string problem = random::ImportBreakpoints(run_.points.rows, next);
-            !problem.empty())
-            return FileError::Make(err::kTypeMismatch, problem);
-        random::RecomputeModel(next);
-        if (!random::ResultsFinite(next))
-            return FileError::Make(err::kOverflow, "its levels give results beyond any number");
-        s = std::move(next);
-        return {};
-    }
-
     const RandomRun& run_;
     Computed c_;
 };
@@ -191,7 +166,7 @@ int RunRandom(const std::vector<std::string>& args, Io& io) {
         std::string text;
         FileError e = ReadPoints(io, *run.pointsPath, text);
         if (!e) {
-            run.points = ParsePoints(text);
+            run.points = random::ReadBreakpointList(text, kCLocale);
             if (!run.points.problem.empty())
                 e = FileError::Make(err::kTypeMismatch, run.points.problem);
         }

@@ -15,7 +15,7 @@ constexpr Rgb kInk{0, 0, 0};
 
 // The frequency row, each number under its own grid line.
 void DrawFrequencyRow(QImage& image, const random::RandomState& s, const QRectF& plot) {
-    for (const auto& label : random::FrequencyRowLabels(s.Param(random::prm::XAxisSetting))) {
+    for (const auto& label : random::LabelTextsOf(s, '.').frequencies) {
         const double x = plot.left() + random::FreqToX(s.Layout, plot.width(), label.freq);
         DrawLabel(image, QPointF(x, plot.bottom() + 4), label.text, kInk, 9, true);
     }
@@ -31,8 +31,9 @@ RandomPlotTexts PlotTexts(random::RandomState& s) {
     const std::vector<random::PlacedText> captions = random::AxisCaptions(s);
     t.axis = random::DecadeLabels(s);
     t.axis.insert(t.axis.end(), captions.begin(), captions.end());
-    t.title = s.TestTitle;
-    if (const auto r = random::ResultLabels(s, '.'))
+    const random::PlotLabelTexts labels = random::LabelTextsOf(s, '.');
+    t.title = labels.title;
+    if (const auto& r = labels.results)
         t.results = r->dref + "   " + r->vref + "   " + r->aref + "   " + r->profile;
     return t;
 }

@@ -374,6 +374,22 @@ std::string ImportBreakpoints(const std::vector<TableRow>& rows, RandomState& s)
     return {};
 }
 
+BreakpointTable ReadBreakpointList(std::string_view text, NumberLocale locale) {
+    return ReadBreakpointTable(text, 1, locale, locale.decimal, std::nullopt, TableSource::File);
+}
+
+FileError TakeBreakpointList(const BreakpointTable& list, RandomState& s) {
+    RandomState next = s;
+    std::string problem = list.problem;
+    if (problem.empty()) problem = ImportBreakpoints(list.rows, next);
+    if (!problem.empty()) return FileError::Make(err::kTypeMismatch, problem);
+    RecomputeModel(next);
+    if (!ResultsFinite(next))
+        return FileError::Make(err::kOverflow, "its levels give results beyond any number");
+    s = std::move(next);
+    return {};
+}
+
 namespace {
 
 // The shortest text that reads back to the value, with a fourth decimal where three

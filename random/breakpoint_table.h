@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 
 namespace vib::random {
@@ -55,6 +56,16 @@ BreakpointTable ReadBreakpointTable(std::string_view text, int firstColumn, Numb
 // Returns what is wrong with the list (more than 50 rows, fewer than 2, a slope without a
 // point before it), leaving `s` unchanged then; empty on success.
 std::string ImportBreakpoints(const std::vector<TableRow>& rows, RandomState& s);
+
+// Import Breakpoints and --points: a list as a CSV file holds it, with `locale`'s decimal
+// point in the cells; an empty abort limit stays empty, so the import gives it the
+// profile's own default.
+BreakpointTable ReadBreakpointList(std::string_view text, NumberLocale locale);
+
+// That list in place of the profile's breakpoints, and the recompute. A list that cannot
+// be taken over whole is refused as a damaged file is (Type mismatch), one whose levels
+// drive the results beyond any number as Overflow; `s` stays as it was then.
+FileError TakeBreakpointList(const BreakpointTable& list, RandomState& s);
 
 // The active profile as CSV: the header line, then frequency, level in the profile's
 // own unit, abort limit and comment per breakpoint, each number the shortest text that

@@ -107,6 +107,11 @@ std::string DecimalCommaRepair(const std::string& text) {
     return out;
 }
 
+void AcceptIntoCell(EditorTable& table, int row, int column, const std::string& text) {
+    if (row < 1 || row >= kGridRows || column < 1 || column >= kGridColumns) return;
+    table.grid[row][column] = DecimalCommaRepair(text) + "  ";
+}
+
 float CellValue(const std::string& text) {
     return StoreSingle(LeadingNumber(DecimalCommaRepair(text)));
 }

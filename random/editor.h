@@ -12,10 +12,6 @@
 
 namespace vib::random {
 
-inline constexpr int kGridRows = 51;    // header row and 50 breakpoints
-inline constexpr int kGridColumns = 5;  // header column, frequency, ASD, abort, comment
-using EditorGrid = std::array<std::array<std::string, kGridColumns>, kGridRows>;
-
 inline constexpr const char* kEditorCaption = "Modify Profile";
 inline constexpr const char* kLowFrequencyWarning =
     "Warning: For best results and to minimize displacement the ASD level of the first point "
@@ -29,6 +25,10 @@ extern const char* const kEditorInstructions;
 // The line under the instructions: the editor works slopes out itself.
 extern const char* const kEditorSlopeHint;
 
+// Accept: the edit box's text, after the decimal-comma repair, into a cell of rows and
+// columns 1 on, with the grid's two blanks.
+void AcceptIntoCell(EditorTable& table, int row, int column, const std::string& text);
+
 // The grid as loaded from the model: headers, row numbers, numbers in the locale's form
 // and comments, each followed by two blanks; the unit texts in rows 1 and 2 of column 4.
 EditorGrid LoadEditorGrid(const RandomState& s, char decimal);
@@ -40,14 +40,7 @@ bool IsUnitCaption(std::string_view cell);
 // adds to every cell it shows, so a load and an update give the comment back unchanged.
 std::string CommentOfCell(std::string_view cell);
 
-// What of the model the grid shows: when any of it changes while the editor is open,
-// the grid is loaded afresh, so Update can never write back another profile's values or
-// values of another unit system.
-struct EditorSource {
-    float units = 0;
-    std::array<float, kGridRows> freq{}, asd{}, abortDb{};
-    std::array<std::string, kGridRows> comment;
-};
+// What of the model the grid shows (EditorTable::loaded).
 EditorSource SourceOf(const RandomState& s);
 // True while the model still holds what `e` recorded; compared in place, as every
 // redraw asks.

@@ -53,6 +53,26 @@ struct PlotLayout {
     float AsdAxisScale = 0.1086f;
 };
 
+inline constexpr int kGridRows = 51;    // header row and 50 breakpoints
+inline constexpr int kGridColumns = 5;  // header column, frequency, ASD, abort, comment
+using EditorGrid = std::array<std::array<std::string, kGridColumns>, kGridRows>;
+
+// What of the model the grid shows: when any of it changes while the editor is open,
+// the grid is loaded afresh, so Update can never write back another profile's values or
+// values of another unit system.
+struct EditorSource {
+    float units = 0;
+    std::array<float, kGridRows> freq{}, asd{}, abortDb{};
+    std::array<std::string, kGridRows> comment;
+};
+
+// The profile editor's table from its load to its close: the cells, typed edits
+// included, and what of the model they were loaded from. The form only shows it.
+struct EditorTable {
+    EditorGrid grid;
+    EditorSource loaded;
+};
+
 struct RandomState {
     // Breakpoint tables; entry 0 is never part of the profile.
     std::array<float, kTableSize> Params{};
@@ -97,6 +117,12 @@ struct RandomState {
     float CursorX = 0.0f;
     float CursorY = 0.0f;
     float CursorTime = -1e9f;
+    // What lblCursor shows: Hybrid units keep the previous readout.
+    std::string CursorText = "Cursor";
+    bool CursorShown = false;
+
+    // The profile editor's table while the form is loaded.
+    EditorTable Editor;
 
     float Param(int index) const { return Params[static_cast<std::size_t>(index)]; }
     // The unit system of the profile; nothing for a code that is none.

@@ -167,17 +167,31 @@ void DrawSubtitles(const RandomState& s, Canvas& canvas) {
     canvas.Text(0.2 * w, 0.05 * h, s.SubTitle2, TraceColor(s));
 }
 
+PlotLabelTexts LabelTextsOf(const RandomState& s, char decimal) {
+    PlotLabelTexts t;
+    const bool metric = s.UnitSystem() == Units::Metric;
+    const int base = RoundToInt16((metric ? 7.0 : 5.0) - s.Param(prm::YMinSetting));
+    for (int k = 0; k <= s.Layout.DecadeCount; ++k) {
+        const int j = base + k;
+        t.decades.push_back(j >= 0 && j < int(s.PlotLabels.size()) ? s.PlotLabels[j]
+                                                                   : std::string());
+    }
+    for (int n = 0; n < 4; ++n) t.channels[n] = s.PlotLabels[11 + n];
+    t.asd = s.PlotLabels[15];
+    t.unit = s.PlotLabels[17];
+    t.average = s.PlotLabels[16];
+    t.frequencies = FrequencyRowLabels(s.Param(prm::XAxisSetting));
+    t.title = s.TestTitle;
+    t.results = ResultLabels(s, decimal);
+    return t;
+}
+
 std::vector<PlacedText> DecadeLabels(const RandomState& s) {
     std::vector<PlacedText> labels;
     const int decades = s.Layout.DecadeCount;
-    const bool metric = s.UnitSystem() == Units::Metric;
-    const int base = RoundToInt16((metric ? 7.0 : 5.0) - s.Param(prm::YMinSetting));
-    for (int k = 0; k <= decades; ++k) {
-        const int j = base + k;
-        const std::string text =
-            j >= 0 && j < int(s.PlotLabels.size()) ? s.PlotLabels[j] : std::string();
-        labels.push_back({text, 0.05, 0.76 - k * 0.717 / decades, Rgb{0, 0, 0}});
-    }
+    const std::vector<std::string> texts = LabelTextsOf(s, '.').decades;
+    for (int k = 0; k <= decades; ++k)
+        labels.push_back({texts[k], 0.05, 0.76 - k * 0.717 / decades, Rgb{0, 0, 0}});
     return labels;
 }
 
@@ -185,13 +199,14 @@ std::vector<PlacedText> AxisCaptions(RandomState& s) {
     for (int j = 11; j <= 14; ++j) s.PlotLabels[j] = "     ";
     // Only Metric holds its levels in (m/s^2)^2/Hz; Hybrid keeps G^2/Hz.
     s.PlotLabels[17] = s.UnitSystem() == Units::Metric ? "M^2/S^3" : "G^2/Hz.";
+    const PlotLabelTexts t = LabelTextsOf(s, '.');
     const int decades = s.Layout.DecadeCount;
     const double half = decades / 2;
     const double step = 0.717 / decades;
     return {
-        {s.PlotLabels[15], 0.03, 0.76 - (half + 0.67) * step, Rgb{0, 0, 0}},
-        {s.PlotLabels[17], 0.03, 0.76 - (half + 0.33) * step, Rgb{0, 0, 0}},
-        {s.PlotLabels[16], 0.05, 0.76 - (half - 0.5) * step, ConsoleColor(2)},
+        {t.asd, 0.03, 0.76 - (half + 0.67) * step, Rgb{0, 0, 0}},
+        {t.unit, 0.03, 0.76 - (half + 0.33) * step, Rgb{0, 0, 0}},
+        {t.average, 0.05, 0.76 - (half - 0.5) * step, ConsoleColor(2)},
     };
 }
 
@@ -247,10 +262,11 @@ std::string GrmsText(double g, Units units, char decimal) {
 
 Screen ScreenOf(const RandomState& s, char decimal, Screen previous) {
     Screen screen = std::move(previous);
-    screen.title = s.TestTitle;
+    const PlotLabelTexts labels = LabelTextsOf(s, decimal);
+    screen.title = labels.title;
     if (const auto row = FrequencyRowCaption(s.Param(prm::XAxisSetting)))
         screen.frequencyRow = *row;
-    if (const auto texts = ResultLabels(s, decimal)) {
+    if (const auto& texts = labels.results) {
         screen.dref = texts->dref;
         screen.vref = texts->vref;
         screen.aref = texts->aref;

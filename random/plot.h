@@ -4,6 +4,7 @@
 // Everything here is plain computation over RandomState; the window and the batch tool
 // render it through a Canvas.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,19 @@ std::string GrmsText(double g, Units units, char decimal);
 // The result labels in the active unit system, with the locale's decimal separator;
 // nothing for a unit code that is none of the three (the labels then stay as they are).
 std::optional<ResultTexts> ResultLabels(const RandomState& s, char decimal);
+
+// What the labels around the plot say, read from the state as it stands: the window,
+// vibcalc's image and the report page all take their texts from here, and each puts
+// them where it writes them.
+struct PlotLabelTexts {
+    std::vector<std::string> decades;         // bottom to top, one more than the decades
+    std::array<std::string, 4> channels;      // the legend's channel entries, PlotLabels 11 to 14
+    std::string asd, unit, average;           // PlotLabels 15, 17 and 16
+    std::vector<FrequencyLabel> frequencies;  // the row under the plot (the page has its own)
+    std::string title;
+    std::optional<ResultTexts> results;  // nothing for a unit code that is none
+};
+PlotLabelTexts LabelTextsOf(const RandomState& s, char decimal);
 
 // What the window shows in its labels, as plain data filled from the state: the window
 // renders it, the report and vibcalc read it, so none of them reads a widget.

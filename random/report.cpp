@@ -137,24 +137,26 @@ std::vector<PageText> ReportTexts(const RandomState& s, const ReportInputs& in) 
     if (!in.force.empty()) out.push_back({in.force, 0.175, 0.855, black});
     if (!in.exact.empty()) out.push_back({in.exact, 0.675, 0.855, black});
 
+    // The plot's labels as the screen's and the image's read the state; only the places
+    // are the page's own.
+    const PlotLabelTexts labels = LabelTextsOf(s, '.');
     const int decades = std::max<int>(s.Layout.DecadeCount, 1);
     const double step = kBoxHeight / decades;
-    const std::vector<PlacedText> labels = DecadeLabels(s);
-    for (std::size_t k = 0; k < labels.size(); ++k)
-        out.push_back({labels[k].text, 0.11, 0.69 - double(k) * step, black});
+    for (std::size_t k = 0; k < labels.decades.size(); ++k)
+        out.push_back({labels.decades[k], 0.11, 0.69 - double(k) * step, black});
 
     // The legend about the middle of the ASD axis, with the screen's offsets; the
     // channel entries stack under "Ave.".
     const double half = decades / 2;
     const int channelColors[4] = {12, 13, 4, 9};
     for (int n = 0; n < 4; ++n)
-        out.push_back({s.PlotLabels[11 + n], 0.1, 0.69 - (half - 0.5) * step + 0.025 * (n + 1),
+        out.push_back({labels.channels[n], 0.1, 0.69 - (half - 0.5) * step + 0.025 * (n + 1),
                        color(channelColors[n])});
-    out.push_back({s.PlotLabels[15], 0.11, 0.69 - (half + 0.67) * step, black});
+    out.push_back({labels.asd, 0.11, 0.69 - (half + 0.67) * step, black});
     // The unit text is the widest of the legend: it starts further left, so it ends
     // clear of the box frame at 0.15.
-    out.push_back({s.PlotLabels[17], kUnitTextX, 0.69 - (half + 0.33) * step, black});
-    out.push_back({s.PlotLabels[16], 0.09, 0.69 - (half - 0.5) * step, color(2)});
+    out.push_back({labels.unit, kUnitTextX, 0.69 - (half + 0.33) * step, black});
+    out.push_back({labels.average, 0.09, 0.69 - (half - 0.5) * step, color(2)});
 
     const float xSetting = s.Param(prm::XAxisSetting);
     const int row = xSetting == float(int(xSetting)) ? int(xSetting) : 0;

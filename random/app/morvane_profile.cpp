@@ -65,7 +65,7 @@ void MorvaneWindow::UpdateFromEditor() {
         Svc().box.Show(text, BoxButtons::Ok, icon, title);
     };
     // A slope without a point to start from stops the update before anything is stored.
-    EditorGrid grid = editor_->Grid();
+    EditorGrid grid = state_.Editor.grid;
     if (const auto slope = ResolveSlopes(grid, Svc().locale.decimal)) {
         box(SlopeProblemMessage(*slope), BoxIcon::Exclamation, kProfileSetupTitle);
         return;
@@ -80,9 +80,11 @@ void MorvaneWindow::UpdateFromEditor() {
         return;
     }
     state_ = std::move(taken);
-    // Each slope's cell now shows the level it gave.
-    editor_->ShowTexts(grid);
-    editor_->Adopt(state_);
+    // Each slope's cell now shows the level it gave; the grid keeps its other texts as
+    // typed, and later changes of the model are measured from here.
+    state_.Editor.grid = grid;
+    state_.Editor.loaded = SourceOf(state_);
+    editor_->ShowTexts();
     if (!problems.empty())
         box(UnusableRowsMessage(problems), BoxIcon::Exclamation, kProfileSetupTitle);
     if (const std::string rise = NotRisingMessage(state_); !rise.empty())
@@ -90,8 +92,7 @@ void MorvaneWindow::UpdateFromEditor() {
     if (NeedsLowFrequencyWarning(state_))
         box(kLowFrequencyWarning, BoxIcon::Exclamation, kProfileSetupTitle);
     // The recompute's model part ran above, on the table taken over.
-    SyncMenuChecks();
-    Redraw();
+    ShowRecomputed();
     ShowResultLabels();
     ShowLevelCheckBoxes();
     Redraw();
@@ -111,13 +112,13 @@ void MorvaneWindow::PasteIntoEditor(int row, int column) {
         return refuse("Nothing was pasted: the " + std::to_string(rows) + " rows from point " +
                       std::to_string(row) + " would end past point " +
                       std::to_string(kEditableEntries) + ", the last of the table.");
-    EditorGrid grid = editor_->Grid();
+    EditorGrid& grid = state_.Editor.grid;
     for (int i = 0; i < rows; ++i)
         for (int c = column; c < kGridColumns; ++c)
             if (const auto& cell = table.rows[static_cast<std::size_t>(i)][c])
                 // A comment cell carries the grid's two blanks, as every cell shown does.
                 grid[row + i][c] = c == 4 ? *cell + "  " : *cell;
-    editor_->ShowTexts(grid);
+    editor_->ShowTexts();
 }
 
 void MorvaneWindow::ImportBreakpointList() {
@@ -125,25 +126,14 @@ void MorvaneWindow::ImportBreakpointList() {
     if (name.empty() || name == kListPattern) return;
     // A list that cannot be taken over whole is refused as a damaged file is, and the
     // profile stays as it was.
-    RandomState next;
     const bool read = RunWithRetry([&] {
         std::string text;
         if (FileError e = Svc().fileSystem.Read(name, text)) return e;
-        next = state_;
-        const BreakpointTable table =
-            ReadBreakpointTable(text, 1, Svc().locale, Svc().locale.decimal,
-                                state_.Param(prm::DefaultAbortDb), TableSource::File);
-        std::string problem = table.problem;
-        if (problem.empty()) problem = ImportBreakpoints(table.rows, next);
-        if (!problem.empty()) return FileError::Make(err::kTypeMismatch, problem);
-        RecomputeModel(next);
-        if (!ResultsFinite(next))
-            return FileError::Make(err::kOverflow, "its levels give results beyond any number");
-        return FileError{};
+        return TakeBreakpointList(ReadBreakpointList(text, Svc().locale), state_);
     });
     if (!read) return;
-    state_ = std::move(next);
-    Recompute();
+    // The import recomputed the model it took over.
+    ShowRecomputed();
 }
 
 void MorvaneWindow::ExportBreakpointList() {
@@ -175,7 +165,8 @@ void MorvaneWindow::OpenProfileFile(const std::string& name) {
     if (!RunWithRetry([&] { return OpenRandomProfile(Svc().fileSystem, name, caption, state_); }))
         return;
     state_.ProfileName = name;
-    Recompute();
+    // The open recomputed the model it took over.
+    ShowRecomputed();
     // A stored file stays readable, but the user learns why its results look wrong.
     if (const std::string rise = NotRisingMessage(state_); !rise.empty())
         Svc().box.Show(rise, BoxButtons::Ok, BoxIcon::Exclamation, kProfileSetupTitle);

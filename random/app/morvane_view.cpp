@@ -86,7 +86,7 @@ void MorvaneWindow::DrawFrequencyRow() {
     form.SetFontSize(font.pointSizeF());
     form.SetForeColor(Rgb{0, 0, 0});
     const QFontMetricsF metrics(font);
-    for (const auto& label : FrequencyRowLabels(state_.Param(prm::XAxisSetting))) {
+    for (const auto& label : LabelTextsOf(state_, Svc().locale.decimal).frequencies) {
         const double width = metrics.horizontalAdvance(QString::fromStdString(label.text)) * tpp;
         const double x = plot.left() * tpp + FreqToX(state_.Layout, plot.width() * tpp, label.freq);
         form.CurrentX = std::clamp(x - width / 2, 0.0, std::max(0.0, formWidth - width));
@@ -111,7 +111,8 @@ void MorvaneWindow::ShowResultLabels() {
     if (const auto texts = ResultLabels(state_, Svc().locale.decimal))
         state_.PlotLabels[17] = texts->unitText;
     if (CursorReadoutExpired(state_.CursorTime, Svc().clock.SecondsSinceMidnight()))
-        if (QLabel* cursor = Label(names::lblCursor)) cursor->setVisible(false);
+        state_.CursorShown = false;
+    ShowCursorLabel();
     setWindowTitle(QString::fromStdString(Texts().banner));
 }
 
@@ -124,13 +125,19 @@ void MorvaneWindow::CursorClicked(int, double xTwips, double yTwips) {
 void MorvaneWindow::ShowCursorReadout() {
     state_.CursorTime = static_cast<float>(Svc().clock.SecondsSinceMidnight());
     const shell::TwipsPicture& picture = Plot().Picture();
-    QLabel* cursor = Label(names::lblCursor);
-    if (!cursor) return;
     // Hybrid units keep the previous text; the label is shown in every case.
     if (const auto text = CursorReadoutText(state_, picture.ScaleWidth(), picture.ScaleHeight(),
                                             Svc().locale.decimal))
-        cursor->setText(QString::fromStdString(*text));
-    cursor->setVisible(true);
+        state_.CursorText = *text;
+    state_.CursorShown = true;
+    ShowCursorLabel();
+}
+
+void MorvaneWindow::ShowCursorLabel() {
+    if (QLabel* cursor = Label(names::lblCursor)) {
+        ShowText(names::lblCursor, state_.CursorText);
+        cursor->setVisible(state_.CursorShown);
+    }
 }
 
 void MorvaneWindow::AfterZoom(bool axisTextFirst) {

@@ -55,7 +55,8 @@ void MorvaneWindow::BuildControls() {
     AddLabel(names::lblInst, QString::fromStdString(Texts().keyHint), QRect(3660, 6200, 5650, 270));
     AddLabel(names::lblComp, QString::fromStdString(Texts().credits), QRect(960, 6560, 7300, 270));
 
-    auto* cursor = AddLabel(names::lblCursor, "Cursor", QRect(5800, 380, 3400, 270));
+    auto* cursor = AddLabel(names::lblCursor, QString::fromStdString(state_.CursorText),
+                            QRect(5800, 380, 3400, 270));
     cursor->setStyleSheet("QLabel { color: red; background: white; }");
     cursor->raise();
 
@@ -101,6 +102,11 @@ void MorvaneWindow::SyncMenuChecks() {
 void MorvaneWindow::Recompute() {
     SyncMenuChecks();
     RecomputeModel(state_);
+    Redraw();
+}
+
+void MorvaneWindow::ShowRecomputed() {
+    SyncMenuChecks();
     Redraw();
 }
 

@@ -23,6 +23,9 @@ class MorvaneWindow : public shell::ShellWindow {
     void SyncMenuChecks();
     // Check marks, line set-up, spectrum, results, then the full redraw.
     void Recompute();
+    // The recompute's steps after the model's, for a command whose model part already
+    // recomputed what it took over (open, import, update).
+    void ShowRecomputed();
     // The full redraw: a cleared picture, grid, spectrum (and abort lines), the texts
     // around the plot and the result labels.
     void Redraw();
@@ -37,6 +40,8 @@ class MorvaneWindow : public shell::ShellWindow {
     void ShowResultLabels();
     // Frequency and ASD under the last click in the plot.
     void ShowCursorReadout();
+    // lblCursor as the state holds it.
+    void ShowCursorLabel();
 
     // Zoom steps (keys and View menu).
     void ZoomFreqIn();

@@ -16,8 +16,8 @@
 
 namespace vib::random::app {
 
-ProfileEditor::ProfileEditor(const RandomState& state, char decimal, Hooks hooks)
-    : QWidget(nullptr), hooks_(std::move(hooks)), decimal_(decimal) {
+ProfileEditor::ProfileEditor(RandomState& state, char decimal, Hooks hooks)
+    : QWidget(nullptr), hooks_(std::move(hooks)), decimal_(decimal), table_(state.Editor) {
     setObjectName(names::frmProfile);
     setWindowTitle(kEditorCaption);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -82,12 +82,13 @@ ProfileEditor::ProfileEditor(const RandomState& state, char decimal, Hooks hooks
 }
 
 void ProfileEditor::Follow(const RandomState& state) {
-    if (!StillShows(loaded_, state)) Load(state);
+    if (!StillShows(table_.loaded, state)) Load(state);
 }
 
 void ProfileEditor::Load(const RandomState& state) {
-    loaded_ = SourceOf(state);
-    const EditorGrid g = LoadEditorGrid(state, decimal_);
+    table_.loaded = SourceOf(state);
+    table_.grid = LoadEditorGrid(state, decimal_);
+    const EditorGrid& g = table_.grid;
     const QColor fixed(224, 224, 224);
     for (int r = 0; r < kGridRows; ++r) {
         for (int c = 0; c < kGridColumns; ++c) {
@@ -105,10 +106,10 @@ void ProfileEditor::Load(const RandomState& state) {
     ShowStatus();
 }
 
-void ProfileEditor::ShowTexts(const EditorGrid& grid) {
+void ProfileEditor::ShowTexts() {
     for (int r = 1; r < kGridRows; ++r)
         for (int c = 1; c < kGridColumns; ++c) {
-            const QString text = QString::fromStdString(grid[r][c]);
+            const QString text = QString::fromStdString(table_.grid[r][c]);
             if (grid_->item(r, c)->text() != text) grid_->item(r, c)->setText(text);
         }
     ShowStatus();
@@ -117,7 +118,7 @@ void ProfileEditor::ShowTexts(const EditorGrid& grid) {
 void ProfileEditor::ShowStatus() {
     const int row = grid_->currentRow();
     status_->setText(QString::fromStdString(
-        SegmentStatus(Grid(), row < 1 ? 1 : row, UnitsOf(loaded_.units), decimal_)));
+        SegmentStatus(table_.grid, row < 1 ? 1 : row, UnitsOf(table_.loaded.units), decimal_)));
 }
 
 void ProfileEditor::CopySelection() {
@@ -132,7 +133,7 @@ void ProfileEditor::CopySelection() {
     top = std::max(top, 1);
     left = std::max(left, 1);
     if (bottom < top || right < left) return;
-    hooks_.copy(CopiedCells(Grid(), top, left, bottom, right));
+    hooks_.copy(CopiedCells(table_.grid, top, left, bottom, right));
 }
 
 int ProfileEditor::SelectedCellCount() const {
@@ -145,9 +146,10 @@ int ProfileEditor::SelectedCellCount() const {
 void ProfileEditor::CopyFromEditBox() {
     // Selecting a cell puts its text into the box, all of it selected: copying that is
     // copying the cell. Only a text the user picked or typed in the box is copied as such.
-    const QTableWidgetItem* cell = grid_->currentItem();
-    const bool cellCopy =
-        cell && text1_->text() == cell->text() && text1_->selectedText() == text1_->text();
+    const int row = grid_->currentRow(), column = grid_->currentColumn();
+    const bool cellCopy = row >= 0 && column >= 0 &&
+                          text1_->text().toStdString() == table_.grid[row][column] &&
+                          text1_->selectedText() == text1_->text();
     if (SelectedCellCount() > 1 || !text1_->hasSelectedText() || cellCopy) return CopySelection();
     hooks_.copy(text1_->selectedText().toStdString());
 }
@@ -173,19 +175,9 @@ QString ProfileEditor::Text1() const {
     return text1_->text();
 }
 
-EditorGrid ProfileEditor::Grid() const {
-    EditorGrid g;
-    for (int r = 0; r < kGridRows; ++r)
-        for (int c = 0; c < kGridColumns; ++c)
-            if (const QTableWidgetItem* item = grid_->item(r, c))
-                g[r][c] = item->text().toStdString();
-    return g;
-}
-
 void ProfileEditor::CellSelected(int row, int column) {
     if (row < 1 || column < 1) return;
-    const QTableWidgetItem* item = grid_->item(row, column);
-    text1_->setText(item ? item->text() : QString());
+    text1_->setText(QString::fromStdString(table_.grid[row][column]));
     text1_->setFocus();
     text1_->setSelection(0, static_cast<int>(text1_->text().size()));
 }
@@ -194,8 +186,8 @@ void ProfileEditor::Accept() {
     const int row = grid_->currentRow();
     const int column = grid_->currentColumn();
     if (row < 1 || column < 1) return;
-    const std::string buffer = DecimalCommaRepair(text1_->text().toStdString());
-    grid_->item(row, column)->setText(QString::fromStdString(buffer + "  "));
+    AcceptIntoCell(table_, row, column, text1_->text().toStdString());
+    grid_->item(row, column)->setText(QString::fromStdString(table_.grid[row][column]));
     ShowStatus();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // frmProfile, the modeless "Modify Profile" window: a 50-row table of breakpoints, an
-// edit box for the selected cell and three buttons. It only edits its own table; taking
-// the table over into the model is the main window's Update command.
+// edit box for the selected cell and three buttons. It shows the state's editor table and
+// edits only that; taking the table over into the model is the main window's Update
+// command.
 
 #include <QWidget>
 #include <functional>
@@ -30,21 +31,17 @@ class ProfileEditor : public QWidget {
         // The clipboard's text, for a paste into the edit box.
         std::function<std::string()> clipboardText;
     };
-    ProfileEditor(const RandomState& state, char decimal, Hooks hooks);
+    // Loads state.Editor from the model and shows it.
+    ProfileEditor(RandomState& state, char decimal, Hooks hooks);
 
-    // The table as it stands, typed edits included.
-    EditorGrid Grid() const;
-    // Loads the grid afresh when what it shows of the model has changed since it was
+    // Loads the table afresh when what it shows of the model has changed since it was
     // loaded or taken over; typed edits are kept only while nothing changed underneath.
     void Follow(const RandomState& state);
-    // The model now holds what the grid was taken over into: the grid keeps its texts
-    // as typed, and later changes are measured from here.
-    void Adopt(const RandomState& state) { loaded_ = SourceOf(state); }
     void SetCurrentCell(int row, int column);
     QString Text1() const;
-    // Shows the cells of rows 1 to 50 that differ from `grid` (a pasted block, the levels
-    // worked out from slopes) as `grid` has them.
-    void ShowTexts(const EditorGrid& grid);
+    // Shows the cells of rows 1 to 50 that now differ from the table (a pasted block, the
+    // levels worked out from slopes).
+    void ShowTexts();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -69,7 +66,7 @@ class ProfileEditor : public QWidget {
 
     Hooks hooks_;
     char decimal_;
-    EditorSource loaded_;
+    EditorTable& table_;
     QTableWidget* grid_;
     QLineEdit* text1_;
     QPushButton* accept_;
