@@ -61,9 +61,9 @@ class TessaltWindow : public shell::ShellWindow {
 
     // View menu and zoom (tessalt_view.cpp).
     RedrawInputs Inputs();
-    // Picture and labels of a redraw; returns the limit warnings for the caller to show.
-    std::vector<std::string> DrawPicture();
-    void ShowLabels(const RedrawOutput& out);
+    // Picture and labels of a redraw.
+    void DrawPicture();
+    void ShowLabels(const LabelTexts& out);
     void OnViewTest();
     void OnViewSrs();
     void OnViewTrace(int entry);
