@@ -24,10 +24,10 @@ class TessaltWindow : public shell::ShellWindow {
     ~TessaltWindow() override;
 
     void SyncMenuChecks();
-    // Check marks, pulse synthesis, Test Profile on, full redraw.
+    // Test Profile on, the model's recompute (the batch tool's), check marks, full redraw.
     void Recompute();
-    // The full redraw into picPlot, its labels, then the limit boxes; skipped while a
-    // limit box of an earlier redraw is open.
+    // The full redraw into picPlot of what the model holds, its labels, then the limit
+    // boxes of its checks; skipped while a limit box of an earlier redraw is open.
     void Redraw();
 
     // One tick of Timer1: hides a cursor readout older than 3 seconds and redraws.

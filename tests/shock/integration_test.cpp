@@ -49,7 +49,7 @@ TEST(ShockIntegration, SampleZeroAndLastSampleAreNotUsed) {
 TEST(ShockIntegration, SteppedPassMatchesTheWholePassAndChainsSegments) {
     ShockState whole = Startup();
     ShockState stepped = whole;
-    stepped.PeakAcc = stepped.PeakVel = stepped.PeakDisp = 99.0f;
+    stepped.Traces.peakAcc = stepped.Traces.peakVel = stepped.Traces.peakDisp = 99.0f;
     BeginTestPass(stepped);
     TestSegment last;
     for (int i = kFirstTestSample; i <= kLastTestSample; ++i) {
@@ -59,9 +59,9 @@ TEST(ShockIntegration, SteppedPassMatchesTheWholePassAndChainsSegments) {
         EXPECT_EQ(seg.dispPrev, last.dispCur);
         last = seg;
     }
-    EXPECT_EQ(stepped.PeakAcc, whole.PeakAcc);
-    EXPECT_EQ(stepped.PeakVel, whole.PeakVel);
-    EXPECT_EQ(stepped.PeakDisp, whole.PeakDisp);
+    EXPECT_EQ(stepped.Traces.peakAcc, whole.PeakAcc);
+    EXPECT_EQ(stepped.Traces.peakVel, whole.PeakVel);
+    EXPECT_EQ(stepped.Traces.peakDisp, whole.PeakDisp);
     EXPECT_EQ(last.dispCur, whole.DispPrev);
 }
 
