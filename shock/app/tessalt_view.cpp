@@ -39,7 +39,8 @@ void TessaltWindow::Redraw() {
     // A limit box of an earlier redraw is still open: this redraw would draw under it
     // and could open a second set of boxes on top.
     if (limitBoxes_.Busy()) return;
-    // A limit, a mass or the force may have changed since the last redraw.
+    // The results of the view shown; the checks again if a limit, a mass or the force
+    // changed since the last redraw.
     ShowViewResults(state_);
     DrawPicture();
     // The boxes come after the picture and labels are complete, so the user sees what
