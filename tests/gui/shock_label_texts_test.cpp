@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <tuple>
 
 #include "shock/app/program.h"
 #include "shock/model.h"
@@ -21,12 +22,6 @@
 namespace vib::shock {
 namespace {
 
-std::string At(double x, double y) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f %.2f", x, y);
-    return buf;
-}
-
 std::string Trimmed(const std::string& s) {
     return s.substr(std::min(s.find_first_not_of(' '), s.size()));
 }
@@ -36,7 +31,7 @@ TEST(ShockLabelTexts, WindowImageAndPageAgreeWhereTheRecordPlacesThem) {
     static char* argv[] = {const_cast<char*>("gui_tests"), nullptr};
     if (!QApplication::instance()) new QApplication(argc, argv);
     std::map<std::string, std::string> labels;  // the start-up record's, and its page's texts
-    std::vector<std::pair<std::string, std::string>> page;
+    std::vector<std::tuple<double, double, std::string>> page;
     std::ifstream record(VIB_TEST_DATA "/records/tessalt.txt");
     for (std::string line, section; std::getline(record, line);) {
         if (line.rfind("# ", 0) == 0) section = line;
@@ -45,7 +40,7 @@ TEST(ShockLabelTexts, WindowImageAndPageAgreeWhereTheRecordPlacesThem) {
         if (section == "# start-up" && line.rfind("label ", 0) == 0)
             labels[line.substr(6, line.find(' ', 6) - 6)] = text;
         if (section == "# start-up" && std::sscanf(line.c_str(), "page text %lf %lf", &x, &y) == 2)
-            page.push_back({At(x, y), text});
+            page.push_back({x, y, text});
     }
     // Each label's place on the page: the first not yet taken that printed its text.
     std::vector<std::string> names = {"lblTime", "lblDate", "lblDref",
@@ -56,7 +51,8 @@ TEST(ShockLabelTexts, WindowImageAndPageAgreeWhereTheRecordPlacesThem) {
     std::vector<bool> taken(page.size());
     for (const std::string& name : names)
         for (std::size_t k = 0; k < page.size() && !index.count(name); ++k)
-            if (!taken[k] && page[k].second == labels.at(name)) taken[k] = true, index[name] = k;
+            if (!taken[k] && std::get<2>(page[k]) == labels.at(name))
+                taken[k] = true, index[name] = k;
     ASSERT_EQ(index.size(), names.size());
 
     for (const auto& e : std::filesystem::directory_iterator(VIB_EXAMPLES "/shock")) {
@@ -91,8 +87,10 @@ TEST(ShockLabelTexts, WindowImageAndPageAgreeWhereTheRecordPlacesThem) {
                   r.dref + r.vref + r.aref + r.profile);
 
         ASSERT_EQ(printer.texts.size(), page.size());
-        for (std::size_t k = 0; k < page.size(); ++k)
-            EXPECT_EQ(At(printer.texts[k].x, printer.texts[k].y), page[k].first) << k;
+        for (std::size_t k = 0; k < page.size(); ++k) {  // the record holds hundredths
+            EXPECT_NEAR(printer.texts[k].x, std::get<0>(page[k]), 0.005) << k;
+            EXPECT_NEAR(printer.texts[k].y, std::get<1>(page[k]), 0.005) << k;
+        }
         for (const auto& [name, k] : index)
             EXPECT_EQ(Trimmed(printer.texts[k].text), Trimmed(shown(name))) << name;
     }
