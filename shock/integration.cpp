@@ -57,9 +57,5 @@ void TakeTestPeaks(ShockState& s) {
     s.PeakDisp = s.Traces.peakDisp;
 }
 
-void RunTestPass(ShockState& s) {
-    IntegratePulse(s);
-    TakeTestPeaks(s);
-}
 
 }  // namespace vib::shock

@@ -30,7 +30,5 @@ void IntegratePulse(ShockState& s);
 // The traces' peaks as the results show them.
 void TakeTestPeaks(ShockState& s);
 
-// The whole integration with its peaks taken.
-void RunTestPass(ShockState& s);
 
 }  // namespace vib::shock
