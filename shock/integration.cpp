@@ -57,5 +57,4 @@ void TakeTestPeaks(ShockState& s) {
     s.PeakDisp = s.Traces.peakDisp;
 }
 
-
 }  // namespace vib::shock

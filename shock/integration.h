@@ -30,5 +30,4 @@ void IntegratePulse(ShockState& s);
 // The traces' peaks as the results show them.
 void TakeTestPeaks(ShockState& s);
 
-
 }  // namespace vib::shock
