@@ -34,7 +34,10 @@ ShockState EverythingShown() {
 void BM_FullRedrawDrawingCalls(benchmark::State& bench) {
     ShockState s = EverythingShown();
     CountingCanvas canvas;
-    for (auto _ : bench) benchmark::DoNotOptimize(vib::shock::RedrawPlot(s, canvas, {}));
+    for (auto _ : bench) {
+        vib::shock::RedrawPlot(s, canvas);
+        benchmark::DoNotOptimize(canvas.calls);
+    }
     bench.counters["calls/redraw"] = static_cast<double>(canvas.calls) / bench.iterations();
 }
 
@@ -45,7 +48,8 @@ void BM_FullRedrawIntoImage(benchmark::State& bench) {
     for (auto _ : bench) {
         vib::PainterCanvas canvas(image, QRectF(0, 0, image.width(), image.height()));
         canvas.Fill(vib::shock::PlotBackgroundColor(s));
-        benchmark::DoNotOptimize(vib::shock::RedrawPlot(s, canvas, {}));
+        vib::shock::RedrawPlot(s, canvas);
+        benchmark::DoNotOptimize(image.constBits());
     }
 }
 

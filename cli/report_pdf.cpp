@@ -57,10 +57,9 @@ FileError PrintShockReportPdf(shock::ShockState& s, const Clock& clock, std::str
     in.timeText = clock.TimeText();
     in.dateText = clock.DateText();
     in.now = clock.SecondsSinceMidnight();
-    const shock::RedrawOutput out = shock::RedrawWithoutPicture(s, in);
     const std::string title = s.TestTitle.empty() ? shock::kStartTitle : s.TestTitle;
     const shock::ReportCaptions captions =
-        shock::CaptionsFromRedraw(out, title, shell::kMakerTown, '.');
+        shock::CaptionsFromLabels(shock::LabelTextsOf(s, in), title, shell::kMakerTown, '.');
     QtPrinter printer;
     printer.SetOutputToMemory();
     FirstError failure;

@@ -140,9 +140,12 @@ class ShockJob final : public Job {
     std::string Plot(Renderer& r, int width, int height, std::string& png) override {
         // The redraw's own passes; the results printed are the same numbers.
         c_.s.View = run_.view;
+        shock::ShowViewResults(c_.s);
         return r.ShockPlot(c_.s, width, height, png);
     }
     FileError Report(Renderer& r, std::string& pdf) override {
+        // The page repeats the title of the view the image (if any) showed.
+        shock::ShowViewResults(c_.s);
         return r.ShockReport(c_.s, run_.clock ? &*run_.clock : nullptr, pdf);
     }
     nlohmann::json Json(const KeySet& keep) const override { return FieldsJson(kFields, c_, keep); }

@@ -86,12 +86,12 @@ std::string RenderShockPlot(shock::ShockState& s, int width, int height, std::st
     const double plotBottom = resultTop - kPad - 2 * labelRow - 4;
     const QRectF plot(QPointF(kPlotLeft * width, plotTop), QPointF(kPlotRight * width, plotBottom));
 
-    shock::RedrawOutput out;
+    // No clock in a batch image: the same input gives the same picture.
+    const shock::LabelTexts out = shock::LabelTextsOf(s, {});
     {
         PainterCanvas canvas(image, plot);
         canvas.Fill(shock::PlotBackgroundColor(s));
-        // No clock in a batch image: the same input gives the same picture.
-        out = shock::RedrawPlot(s, canvas, {});
+        shock::RedrawPlot(s, canvas);
     }
 
     DrawLabel(image, QPointF(plot.center().x(), kPad), s.TestTitle, kInk, kTitlePoints, true, true);

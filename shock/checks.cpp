@@ -49,4 +49,12 @@ std::vector<std::string> CheckTestLimits(const ShockState& s) {
     return out;
 }
 
+CheckedValues CheckedValuesOf(const ShockState& s) {
+    const auto& P = s.P;
+    const force::Settings f = force::SettingsOf(P);
+    return {s.PeakAcc,       s.PeakVel,       s.PeakDisp,      P[param::kUnits],
+            P[param::kMaxD], P[param::kMaxV], P[param::kMaxA], f.armatureLb,
+            f.fixtureLb,     f.testItemLb,    f.ratedLbf};
+}
+
 }  // namespace vib::shock

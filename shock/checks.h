@@ -21,4 +21,7 @@ double TestPeakG(const ShockState& s);
 // and the pulse needs more; each comparison strict. Changes nothing.
 std::vector<std::string> CheckTestLimits(const ShockState& s);
 
+// What CheckTestLimits compares, as the state holds it now.
+CheckedValues CheckedValuesOf(const ShockState& s);
+
 }  // namespace vib::shock

@@ -8,7 +8,7 @@ namespace vib::shock {
 
 void BeginTestPass(ShockState& s) {
     s.AccPrev = s.VelPrev = s.DispPrev = 0.0f;
-    s.PeakAcc = s.PeakVel = s.PeakDisp = 0.0f;
+    s.Traces.peakAcc = s.Traces.peakVel = s.Traces.peakDisp = 0.0f;
 }
 
 TestSegment StepTestPass(ShockState& s, int i) {
@@ -32,15 +32,29 @@ TestSegment StepTestPass(ShockState& s, int i) {
     seg.dispCur = s.DispCur;
     s.DispPrev = s.DispCur;
 
-    if (std::fabs(s.AccPrev) > s.PeakAcc) s.PeakAcc = std::fabs(s.AccPrev);
-    if (std::fabs(s.VelPrev) > s.PeakVel) s.PeakVel = std::fabs(s.VelPrev);
-    if (std::fabs(s.DispPrev) > s.PeakDisp) s.PeakDisp = std::fabs(s.DispPrev);
+    TestTraces& t = s.Traces;
+    if (std::fabs(s.AccPrev) > t.peakAcc) t.peakAcc = std::fabs(s.AccPrev);
+    if (std::fabs(s.VelPrev) > t.peakVel) t.peakVel = std::fabs(s.VelPrev);
+    if (std::fabs(s.DispPrev) > t.peakDisp) t.peakDisp = std::fabs(s.DispPrev);
     return seg;
 }
 
-void RunTestPass(ShockState& s) {
+void IntegratePulse(ShockState& s) {
     BeginTestPass(s);
-    for (int i = kFirstTestSample; i <= kLastTestSample; ++i) StepTestPass(s, i);
+    TestTraces& t = s.Traces;
+    t.acc[0] = t.vel[0] = t.disp[0] = 0.0f;
+    for (int i = kFirstTestSample; i <= kLastTestSample; ++i) {
+        const TestSegment seg = StepTestPass(s, i);
+        t.acc[i] = seg.accCur;
+        t.vel[i] = seg.velCur;
+        t.disp[i] = seg.dispCur;
+    }
+}
+
+void TakeTestPeaks(ShockState& s) {
+    s.PeakAcc = s.Traces.peakAcc;
+    s.PeakVel = s.Traces.peakVel;
+    s.PeakDisp = s.Traces.peakDisp;
 }
 
 }  // namespace vib::shock

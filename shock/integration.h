@@ -1,7 +1,7 @@
 #pragma once
 // Sample-by-sample integration of the pulse to acceleration, velocity and displacement.
-// The plot's test-profile pass drives it one sample at a time and draws the segments it
-// returns, so the traces and the peaks always come from the same numbers.
+// The recompute keeps every sample's values in the state's traces; the test-profile pass
+// and the page draw those, so the traces and the peaks always come from the same numbers.
 
 #include "state.h"
 
@@ -17,14 +17,17 @@ struct TestSegment {
     float dispPrev = 0.0f, dispCur = 0.0f;
 };
 
-// Resets the running values and the peaks. Aeff must be set before the pass.
+// Resets the running values and the traces' peaks. Aeff must be set before the pass.
 void BeginTestPass(ShockState& s);
 
 // Advances the integration by sample i (kFirstTestSample..kLastTestSample, in order) and
-// updates the peaks.
+// updates the traces' peaks.
 TestSegment StepTestPass(ShockState& s, int i);
 
-// A whole pass without drawing.
-void RunTestPass(ShockState& s);
+// The whole integration into the traces.
+void IntegratePulse(ShockState& s);
+
+// The traces' peaks as the results show them.
+void TakeTestPeaks(ShockState& s);
 
 }  // namespace vib::shock

@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "checks.h"
 #include "integration.h"
-#include "model.h"
 #include "platform/numbers.h"
-#include "spectrum.h"
 #include "view.h"
 
 namespace vib::shock {
@@ -138,92 +135,86 @@ ValueAxisCase CaseFor(const ShockState& s) {
 
 }  // namespace
 
-ValueAxisLabels DrawValueAxisLabels(const ShockState& s, Canvas& c, char decimal) {
-    const PlotSize p = ReadPlotSize(c);
+ValueAxisLabels ValueAxisLabelsOf(const ShockState& s, char decimal) {
     const ValueAxisCase v = CaseFor(s);
     ValueAxisLabels out;
     for (int k = 0; k < 9; ++k)
         out[k] = FormatGeneral(StoreSingle(s.YScale * (v.top + v.step * k)), decimal);
+    return out;
+}
+
+void DrawValueAxisLabels(const ShockState& s, Canvas& c) {
+    const PlotSize p = ReadPlotSize(c);
+    const ValueAxisCase v = CaseFor(s);
     for (int row = 0; row < 3; ++row)
         c.Text(0.11 * p.w, 0.05 * (row + 1) * p.h, v.titles[row].text, v.titles[row].color);
     c.Text(0.5 * p.w, 0.05 * p.h, s.SubTitle1, ForegroundColor(s));
     c.Text(0.5 * p.w, 0.10 * p.h, s.SubTitle2, ForegroundColor(s));
-    return out;
 }
 
-void PrintPlotTitle(const ShockState& s, Canvas& c) {
+void PrintPlotTitle(const ShockState& s, Canvas& c, const std::string& title) {
     const PlotSize p = ReadPlotSize(c);
-    c.Text(0.11 * p.w, 0, s.PlotTitle, ForegroundColor(s));
+    c.Text(0.11 * p.w, 0, title, ForegroundColor(s));
 }
 
-std::vector<std::string> DrawTestProfilePass(ShockState& s, Canvas& c) {
+void DrawTestProfilePass(const ShockState& s, Canvas& c) {
     const PlotSize p = ReadPlotSize(c);
-    s.PlotTitle = kTestTitle;
-    PrintPlotTitle(s, c);
+    PrintPlotTitle(s, c, kTestTitle);
 
     const TraceFactors f = FactorsFor(s.UnitSystem());
     const double sign = PolaritySign(s);
     const bool acc = TraceShown(s, kAccShown);
     const bool vel = TraceShown(s, kVelShown);
     const bool disp = TraceShown(s, kDispShown);
-
-    BeginTestPass(s);
+    const TestTraces& t = s.Traces;
+    auto y = [&](double u, double factor) { return ValueY(sign * u, factor, s.YScale, p.h); };
     for (int i = kFirstTestSample; i <= kLastTestSample; ++i) {
-        // The peaks come from the same step as the segments drawn.
-        const TestSegment seg = StepTestPass(s, i);
         const double x0 = SampleX(i - 1, p.w, s.XScale, s.RATEF);
         const double x1 = SampleX(i, p.w, s.XScale, s.RATEF);
-        auto y = [&](double u, double factor) { return ValueY(sign * u, factor, s.YScale, p.h); };
-        if (acc) c.Line(x0, y(seg.accPrev, f.acc), x1, y(seg.accCur, f.acc), kAccColor);
-        if (vel) c.Line(x0, y(seg.velPrev, f.vel), x1, y(seg.velCur, f.vel), kVelColor);
-        if (disp) c.Line(x0, y(seg.dispPrev, f.disp), x1, y(seg.dispCur, f.disp), kDispColor);
+        if (acc) c.Line(x0, y(t.acc[i - 1], f.acc), x1, y(t.acc[i], f.acc), kAccColor);
+        if (vel) c.Line(x0, y(t.vel[i - 1], f.vel), x1, y(t.vel[i], f.vel), kVelColor);
+        if (disp) c.Line(x0, y(t.disp[i - 1], f.disp), x1, y(t.disp[i], f.disp), kDispColor);
     }
-    return CheckTestLimits(s);
 }
 
-void DrawAbortBandPass(ShockState& s, Canvas& c) {
+void DrawAbortBandPass(const ShockState& s, Canvas& c) {
     const PlotSize p = ReadPlotSize(c);
-    const bool negative = s.P[param::kPolarity] == 2.0f;
+    const double sign = PolaritySign(s);
     const TraceFactors f = FactorsFor(s.UnitSystem());
     const Rgb color = ForegroundColor(s);
-    // AccPrev is not reset: the first segment starts from whatever the last pass left.
+    // The first segment starts from the acceleration the integration left in AccPrev.
+    float previous = s.AccPrev;
     for (int i = kFirstTestSample; i <= kLastTestSample; ++i) {
-        float a = StoreSingle(s.Aeff * 0.0125 * s.W[i]);
-        if (negative) a = -a;
-        s.AccCur = a;
+        const float a = static_cast<float>(sign * s.Traces.acc[i]);
         if (InMainPulse(i, s.N)) {
             const double x0 = SampleX(i - 1, p.w, s.XScale, s.RATEF);
             const double x1 = SampleX(i, p.w, s.XScale, s.RATEF);
-            const double y0 = ValueY(s.AccPrev, f.acc, s.YScale, p.h);
+            const double y0 = ValueY(previous, f.acc, s.YScale, p.h);
             const double y1 = ValueY(a, f.acc, s.YScale, p.h);
             const double k = BandFactor(s.P[param::kAbortDb]);
             c.Line(x0, BandY(y0, k, p.h), x1, BandY(y1, k, p.h), color);
             c.Line(x0, BandY(y0, 1.0 / k, p.h), x1, BandY(y1, 1.0 / k, p.h), color);
         }
-        s.AccPrev = a;
+        previous = a;
     }
 }
 
-void DrawSpectrumPass(ShockState& s, Canvas& c) {
+void DrawSpectrumPass(const ShockState& s, Canvas& c) {
     const PlotSize p = ReadPlotSize(c);
-    s.PlotTitle = kSrsTitle;
-    PrintPlotTitle(s, c);
-    const BarValues bars = SpectrumPass(s);
+    PrintPlotTitle(s, c, kSrsTitle);
     float previous = 0.0f;
     for (int i = 1; i <= kBars; ++i) {
-        const float current = bars[i - 1];
+        const float current = s.Bars[i - 1];
         const double x = BarX(i, p.w, s.RATEF);
         c.Line(x, p.h, x, BarTopY(previous, current, s.YScale, p.h), kBarColor);
         previous = current;
     }
 }
 
-std::vector<std::string> DrawPlotContent(ShockState& s, Canvas& c) {
-    std::vector<std::string> messages;
-    if (s.View.test) messages = DrawTestProfilePass(s, c);
+void DrawPlotContent(const ShockState& s, Canvas& c) {
+    if (s.View.test) DrawTestProfilePass(s, c);
     if (s.View.abort) DrawAbortBandPass(s, c);
     if (s.View.srs) DrawSpectrumPass(s, c);
-    return messages;
 }
 
 }  // namespace vib::shock

@@ -1,9 +1,8 @@
 #pragma once
 // Tessalt's plot: the grid, the axis labels and trace titles, and the three passes (test
-// profile, abort band, spectrum bars), drawn into a Canvas in twips. The window's picture
-// and the batch tool's image run the same code. The caller clears the canvas to
-// PlotBackgroundColor first; the limit warnings come back to the caller, which shows them
-// once the picture is complete.
+// profile, abort band, spectrum bars), drawn into a Canvas in twips from what the
+// recompute left in the state. The window's picture and the batch tool's image run the
+// same code. The caller clears the canvas to PlotBackgroundColor first.
 
 #include <array>
 #include <string>
@@ -80,21 +79,21 @@ struct TimeAxisLabels {
 };
 TimeAxisLabels DrawTimeAxisLabels(const ShockState& s, char decimal);
 
-// The value labels beside the plot (lblY0 top .. lblY8), after printing the three trace
-// titles and the two sub-titles into the canvas.
+// The value labels beside the plot (lblY0 top .. lblY8).
 using ValueAxisLabels = std::array<std::string, 9>;
-ValueAxisLabels DrawValueAxisLabels(const ShockState& s, Canvas& c, char decimal);
+ValueAxisLabels ValueAxisLabelsOf(const ShockState& s, char decimal);
+// The three trace titles and the two sub-titles, printed into the canvas.
+void DrawValueAxisLabels(const ShockState& s, Canvas& c);
 
-void PrintPlotTitle(const ShockState& s, Canvas& c);
+void PrintPlotTitle(const ShockState& s, Canvas& c, const std::string& title);
 
-// The passes; each sets PlotTitle and prints it. The test pass drives the integration
-// sample by sample (and so sets the peaks) and returns the limit warnings.
-std::vector<std::string> DrawTestProfilePass(ShockState& s, Canvas& c);
-void DrawAbortBandPass(ShockState& s, Canvas& c);
-void DrawSpectrumPass(ShockState& s, Canvas& c);
+// The passes; each prints its title. The test pass draws the recompute's traces, the
+// spectrum pass its bars.
+void DrawTestProfilePass(const ShockState& s, Canvas& c);
+void DrawAbortBandPass(const ShockState& s, Canvas& c);
+void DrawSpectrumPass(const ShockState& s, Canvas& c);
 
-// Every pass switched on in the View menu, in order; the limit warnings of the test pass
-// (none when it is off).
-std::vector<std::string> DrawPlotContent(ShockState& s, Canvas& c);
+// Every pass switched on in the View menu, in order.
+void DrawPlotContent(const ShockState& s, Canvas& c);
 
 }  // namespace vib::shock

@@ -1,7 +1,6 @@
 #include "redraw.h"
 
 #include "checks.h"
-#include "model.h"
 #include "platform/codepage.h"
 #include "platform/force.h"
 #include "platform/numbers.h"
@@ -41,34 +40,15 @@ ResultLabels ShowResultLabels(const ShockState& s, const RedrawInputs& in) {
     return r;
 }
 
-RedrawOutput RedrawPlot(ShockState& s, Canvas& c, const RedrawInputs& in) {
-    RedrawOutput out;
-    s.Aeff = ComputeAeff(s);
+LabelTexts LabelTextsOf(const ShockState& s, const RedrawInputs& in) {
+    return {DrawTimeAxisLabels(s, in.decimal), ValueAxisLabelsOf(s, in.decimal),
+            ShowResultLabels(s, in)};
+}
+
+void RedrawPlot(const ShockState& s, Canvas& c) {
     DrawGrid(c);
-    out.time = DrawTimeAxisLabels(s, in.decimal);
-    out.values = DrawValueAxisLabels(s, c, in.decimal);
-    out.limitMessages = DrawPlotContent(s, c);
-    out.results = ShowResultLabels(s, in);
-    return out;
-}
-
-RedrawOutput RedrawWithoutPicture(ShockState& s, const RedrawInputs& in) {
-    class Unkept final : public Canvas {
-      public:
-        double Width() const override { return 7000; }
-        double Height() const override { return 4455; }
-        void Line(double, double, double, double, Rgb) override {}
-        void Text(double, double, const std::string&, Rgb) override {}
-    } picture;
-    return RedrawPlot(s, picture, in);
-}
-
-CheckedValues CheckedValuesOf(const ShockState& s) {
-    const auto& P = s.P;
-    const force::Settings f = force::SettingsOf(P);
-    return {s.PeakAcc,       s.PeakVel,       s.PeakDisp,      P[param::kUnits],
-            P[param::kMaxD], P[param::kMaxV], P[param::kMaxA], f.armatureLb,
-            f.fixtureLb,     f.testItemLb,    f.ratedLbf};
+    DrawValueAxisLabels(s, c);
+    DrawPlotContent(s, c);
 }
 
 void LimitBoxes::Show(MessageBox& box, const std::vector<std::string>& messages,

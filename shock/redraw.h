@@ -1,11 +1,13 @@
 #pragma once
-// The whole redraw as the window and the batch tool run it, the result labels above the
-// plot, and the gate that keeps the limit boxes from stacking up or re-entering a redraw.
+// The whole redraw as the window and the batch tool run it, the texts of the labels
+// around the plot, and the gate that keeps the limit boxes from stacking up or
+// re-entering a redraw.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "checks.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/force.h"
@@ -37,29 +39,18 @@ struct ResultLabels {
 // The result row in the active unit system with the display masks.
 ResultLabels ShowResultLabels(const ShockState& s, const RedrawInputs& in);
 
-struct RedrawOutput {
+// Every label text around the plot, for the window, the image and the page alike; each
+// places them where its own layout puts them.
+struct LabelTexts {
     TimeAxisLabels time;
     ValueAxisLabels values;
     ResultLabels results;
-    std::vector<std::string> limitMessages;  // to show after the picture is complete
 };
+LabelTexts LabelTextsOf(const ShockState& s, const RedrawInputs& in);
 
-// Aeff, grid, axis labels, the passes and the result labels, into a canvas the caller has
-// cleared to PlotBackgroundColor.
-RedrawOutput RedrawPlot(ShockState& s, Canvas& c, const RedrawInputs& in);
-// The same redraw where no window draws (a report made in a batch): the passes run on a
-// picture of the window's design size that keeps nothing.
-RedrawOutput RedrawWithoutPicture(ShockState& s, const RedrawInputs& in);
-
-// What the limit checks compare: the peaks of the test pass, the unit system, the three
-// limits and the force check's masses and rated force.
-struct CheckedValues {
-    float peakAcc, peakVel, peakDisp;
-    float units, maxD, maxV, maxA;
-    double armatureLb, fixtureLb, testItemLb, ratedLbf;  // as the force check reads them
-    friend bool operator==(const CheckedValues&, const CheckedValues&) = default;
-};
-CheckedValues CheckedValuesOf(const ShockState& s);
+// Grid, trace titles and the passes, into a canvas the caller has cleared to
+// PlotBackgroundColor.
+void RedrawPlot(const ShockState& s, Canvas& c);
 
 // Shows the limit boxes of a redraw one after the other. The boxes are modal, so the
 // timer and other commands still run while one is open; the window asks Busy() before

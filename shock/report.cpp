@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "integration.h"
-#include "model.h"
 #include "platform/numbers.h"
 #include "plot.h"
 #include "response_plot.h"
-#include "spectrum.h"
 #include "view.h"
 
 namespace vib::shock {
@@ -39,19 +37,19 @@ std::string Number(double v, char decimal) {
 
 }  // namespace
 
-ReportCaptions CaptionsFromRedraw(const RedrawOutput& r, const std::string& testTitle,
+ReportCaptions CaptionsFromLabels(const LabelTexts& t, const std::string& testTitle,
                                   const std::string& town, char decimal) {
     ReportCaptions c;
-    c.time = r.results.time;
-    c.date = r.results.date;
-    c.dref = r.results.dref;
-    c.vref = r.results.vref;
-    c.aref = r.results.aref;
-    c.profile = r.results.profile;
-    c.force = r.results.force;
-    c.forceReport = r.results.forceReport;
-    c.y = r.values;
-    c.x = r.time.x;
+    c.time = t.results.time;
+    c.date = t.results.date;
+    c.dref = t.results.dref;
+    c.vref = t.results.vref;
+    c.aref = t.results.aref;
+    c.profile = t.results.profile;
+    c.force = t.results.force;
+    c.forceReport = t.results.forceReport;
+    c.y = t.values;
+    c.x = t.time.x;
     c.testTitle = testTitle;
     c.town = town;
     c.decimal = decimal;
@@ -220,8 +218,7 @@ double PageClipY(double y) {
 
 std::vector<PageTrace> TestProfileOnPage(const ShockState& s) {
     std::vector<PageTrace> out;
-    ShockState run = s;  // the screen's running values and peaks stay as they are
-    run.Aeff = ComputeAeff(run);
+    const TestTraces& t = s.Traces;
     const int mode = s.PrintColorMode;
     // The screen's factors scaled to the box, which is 0.6 of the page height: the
     // printed traces then read on the screen's value labels printed beside the box.
@@ -240,29 +237,27 @@ std::vector<PageTrace> TestProfileOnPage(const ShockState& s) {
         return PageClipY(kBoxZero + factor * (yv - kBoxZero));
     };
 
-    BeginTestPass(run);
     for (int i = kFirstTestSample; i <= kLastTestSample; ++i) {
         const double x1 = PageSampleX(i, s.XScale, s.RATEF);
         if (!(x1 <= kBoxRight)) break;
         const double x0 = PageSampleX(i - 1, s.XScale, s.RATEF);
-        const TestSegment seg = StepTestPass(run, i);
         if (acc)
             out.push_back(
-                {{x0, y(seg.accPrev, f.acc), x1, y(seg.accCur, f.acc)}, PaperColor(mode, 12)});
+                {{x0, y(t.acc[i - 1], f.acc), x1, y(t.acc[i], f.acc)}, PaperColor(mode, 12)});
         if (s.View.abort) {
             // Along every sample, about the zero line.
-            const double y0 = rawY(seg.accPrev, f.acc);
-            const double y1 = rawY(seg.accCur, f.acc);
+            const double y0 = rawY(t.acc[i - 1], f.acc);
+            const double y1 = rawY(t.acc[i], f.acc);
             const Rgb c = PaperColor(mode, 15);
             out.push_back({{x0, band(y0, k), x1, band(y1, k)}, c});
             out.push_back({{x0, band(y0, 1.0 / k), x1, band(y1, 1.0 / k)}, c});
         }
         if (vel)
             out.push_back(
-                {{x0, y(seg.velPrev, f.vel), x1, y(seg.velCur, f.vel)}, PaperColor(mode, 14)});
+                {{x0, y(t.vel[i - 1], f.vel), x1, y(t.vel[i], f.vel)}, PaperColor(mode, 14)});
         if (disp)
             out.push_back(
-                {{x0, y(seg.dispPrev, f.disp), x1, y(seg.dispCur, f.disp)}, PaperColor(mode, 13)});
+                {{x0, y(t.disp[i - 1], f.disp), x1, y(t.disp[i], f.disp)}, PaperColor(mode, 13)});
     }
     return out;
 }
@@ -270,7 +265,7 @@ std::vector<PageTrace> TestProfileOnPage(const ShockState& s) {
 std::vector<PageTrace> SpectrumOnPage(const ShockState& s) {
     std::vector<PageTrace> out;
     const Rgb c = PaperColor(s.PrintColorMode, 4);
-    const BarValues bars = BarValuesOf(s);
+    const BarValues& bars = s.Bars;
     // Each point at the top of the screen's bar: x as the bar stands on the screen's
     // 0..2000 Hz axis, y from the same two values the bar's height takes.
     double px = kBoxLeft, py = kBoxBottom;

@@ -1,9 +1,9 @@
 #pragma once
 // Tessalt's printed report: one landscape page with the frame, the plot box and its
 // grid, the results table, every text of the window around the plot, and the plot
-// content drawn again into the box. The traces carry the values the screen draws, so
-// the screen's value labels printed beside the box read them. Printing changes nothing
-// in the state: the test pass integrates on a copy.
+// content drawn again into the box. The traces carry the values the screen draws (the
+// recompute's), so the screen's value labels printed beside the box read them. Printing
+// changes nothing in the state.
 
 #include <array>
 #include <string>
@@ -29,8 +29,8 @@ struct ReportCaptions {
     char decimal = '.';                                 // for the two extra value labels
 };
 
-// The captions a redraw gave the labels (for callers without a window).
-ReportCaptions CaptionsFromRedraw(const RedrawOutput& r, const std::string& testTitle,
+// The captions of the labels' texts.
+ReportCaptions CaptionsFromLabels(const LabelTexts& t, const std::string& testTitle,
                                   const std::string& town, char decimal);
 
 inline constexpr double kBoxLeft = 0.15, kBoxRight = 0.9, kBoxTop = 0.1, kBoxBottom = 0.7;
@@ -54,7 +54,7 @@ struct PageTrace {
     Rgb color;
 };
 // The test-profile pass on paper (traces and abort band, sample by sample), ending at
-// the first sample beyond the right edge. Integrates on a copy of `s`.
+// the first sample beyond the right edge.
 std::vector<PageTrace> TestProfileOnPage(const ShockState& s);
 // The last screen spectrum as a connected curve through the tops of the screen's bars.
 std::vector<PageTrace> SpectrumOnPage(const ShockState& s);

@@ -19,8 +19,6 @@ bool FftInPlace(std::span<float> data, int n, int sign);
 // work array; n at most 1024. Returns false, touching nothing, for any other n.
 bool TransformComplex(std::span<float> re, std::span<float> im, int n);
 
-using BarValues = std::array<float, kBars>;  // element b-1 is bar b
-
 // Every bar's value after its clamp to 0..100, from SpecRe/SpecIm as they stand.
 BarValues BarValuesOf(const ShockState& s);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/param_block.h"
 
@@ -62,6 +63,23 @@ constexpr float CodeOf(Shape shape) {
 
 using ParamArray = std::array<float, kLastParam + 1>;
 using SampleArray = std::array<float, kLastSample + 1>;
+using BarValues = std::array<float, kBars>;  // element b-1 is bar b
+
+// The integration of the pulse as the recompute leaves it, one value a sample (entry 0 is
+// the start at rest), with its peaks: what the test pass draws and the page prints.
+struct TestTraces {
+    SampleArray acc{}, vel{}, disp{};  // G, inches per second, mils zero-to-peak
+    float peakAcc = 0.0f, peakVel = 0.0f, peakDisp = 0.0f;
+};
+
+// What the limit checks compare: the peaks of the test pass, the unit system, the three
+// limits and the force check's masses and rated force.
+struct CheckedValues {
+    float peakAcc, peakVel, peakDisp;
+    float units, maxD, maxV, maxA;
+    double armatureLb, fixtureLb, testItemLb, ratedLbf;  // as the force check reads them
+    friend bool operator==(const CheckedValues&, const CheckedValues&) = default;
+};
 
 // The View menu's three pass switches; the window mirrors them into its checkmarks. The
 // trace switches live in P(24..26) because profiles carry them.
@@ -83,22 +101,30 @@ struct ShockState {
     SampleArray W{};
     SampleArray CustomWave{};
 
-    // Derived by the synthesis and the redraw.
+    // Derived by the synthesis and the recompute.
     float RATEF = 0.0f;
     float N = 0.0f;
     float CompLevel = 0.0f;
     float Aeff = 0.0f;
 
-    // Running values of the waveform integration and the peaks of the last test pass:
-    // G, inches per second, mils zero-to-peak.
+    // Running values of the waveform integration as its last sample left them, and the
+    // peaks the results show: G, inches per second, mils zero-to-peak. The peaks are the
+    // integration's as taken while Test Profile was last on.
     float AccCur = 0.0f, AccPrev = 0.0f;
     float VelCur = 0.0f, VelPrev = 0.0f;
     float DispCur = 0.0f, DispPrev = 0.0f;
     float PeakAcc = 0.0f, PeakVel = 0.0f, PeakDisp = 0.0f;
+    TestTraces Traces;
 
-    // Last spectrum (element 0 unused; the printed report reads them) and last bar value.
+    // The limit warnings of the last check and what it compared; empty before the first.
+    std::vector<std::string> LimitMessages;
+    std::optional<CheckedValues> CheckedFor;
+
+    // Last spectrum (element 0 unused; the printed report reads them), its bars and the
+    // last bar value.
     SampleArray SpecRe{};
     SampleArray SpecIm{};
+    BarValues Bars{};
     float SrsValue = 0.0f;
 
     // Texts.
@@ -116,7 +142,7 @@ struct ShockState {
     float XScale = 0.0f;
     float YScale = 0.0f;
     ShockView View;
-    std::string PlotTitle;  // set by the pass that draws last
+    std::string PlotTitle;  // the title of the last pass switched on that has a title
     // Last click on the plot (twips) and when it was read out (seconds since midnight).
     float CursorX = 0.0f, CursorY = 0.0f, CursorTime = 0.0f;
     int BrandingMode = 0;

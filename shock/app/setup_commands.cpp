@@ -8,6 +8,7 @@
 #include "pulse_setup.h"
 #include "response_window.h"
 #include "shock/model.h"
+#include "shock/recompute.h"
 #include "shock/response_spectrum.h"
 #include "shock/synthesis.h"
 #include "tessalt_window.h"
@@ -52,8 +53,9 @@ void TessaltWindow::OnAmplitude() {
     const float stored = StoreSingle(*x);
     if (stored < range.low || stored > range.high) return OutOfBounds(range.message);
     amplitude = stored;
-    // The amplitude enters only the drawing, so the pulse stays as synthesised.
+    // The amplitude enters only the integration, so the pulse stays as synthesised.
     ShowTestAfterRecompute(state_.View);
+    RecomputeResults(state_);
     SyncMenuChecks();
     Redraw();
 }
@@ -123,6 +125,8 @@ void TessaltWindow::ChooseSampleRate() {
 void TessaltWindow::Resynthesize() {
     SyncMenuChecks();
     SynthesizePulse(state_);
+    // The results show the new peaks at the redraw only while Test Profile is on.
+    RecomputeResults(state_);
     Redraw();
 }
 

@@ -7,7 +7,7 @@
 #include "shell/picture_canvas.h"
 #include "shell/spin_button.h"
 #include "shock/model.h"
-#include "shock/synthesis.h"
+#include "shock/recompute.h"
 #include "shock/view.h"
 #include "tessalt_window.h"
 
@@ -19,8 +19,8 @@ void TessaltWindow::SyncMenuChecks() {
 }
 
 void TessaltWindow::Recompute() {
-    SynthesizePulse(state_);
     ShowTestAfterRecompute(state_.View);
+    RecomputePulse(state_);
     SyncMenuChecks();
     Redraw();
 }
@@ -39,10 +39,14 @@ void TessaltWindow::Redraw() {
     // A limit box of an earlier redraw is still open: this redraw would draw under it
     // and could open a second set of boxes on top.
     if (limitBoxes_.Busy()) return;
-    const std::vector<std::string> messages = DrawPicture();
+    // The results of the view shown; the checks again if a limit, a mass or the force
+    // changed since the last redraw.
+    ShowViewResults(state_);
+    DrawPicture();
     // The boxes come after the picture and labels are complete, so the user sees what
     // they warn about; only a test-profile pass checks.
-    if (state_.View.test) limitBoxes_.Show(Svc().box, messages, CheckedValuesOf(state_));
+    if (state_.View.test)
+        limitBoxes_.Show(Svc().box, state_.LimitMessages, CheckedValuesOf(state_));
 }
 
 void TessaltWindow::PlotResized() {
@@ -51,19 +55,19 @@ void TessaltWindow::PlotResized() {
     if (!limitBoxes_.Busy()) DrawPicture();
 }
 
-std::vector<std::string> TessaltWindow::DrawPicture() {
+void TessaltWindow::DrawPicture() {
     shell::TwipsPicture& picture = Plot().Picture();
     picture.SetBackColor(PlotBackgroundColor(state_));  // also clears
     shell::PictureCanvas canvas(picture);
-    const RedrawOutput out = shock::RedrawPlot(state_, canvas, Inputs());
-    screen_ = CaptionsFromRedraw(out, state_.TestTitle, shell::kMakerTown, Svc().locale.decimal);
+    const LabelTexts out = LabelTextsOf(state_, Inputs());
+    shock::RedrawPlot(state_, canvas);
+    screen_ = CaptionsFromLabels(out, state_.TestTitle, shell::kMakerTown, Svc().locale.decimal);
     ShowLabels(out);
     UpdateResponse();
     Plot().update();
-    return out.limitMessages;
 }
 
-void TessaltWindow::ShowLabels(const RedrawOutput& out) {
+void TessaltWindow::ShowLabels(const LabelTexts& out) {
     for (int k = 0; k < 5; ++k) ShowText("lblX" + std::to_string(k + 1), out.time.x[k]);
     ShowText(names::lblXaxis, out.time.unit);
     if (auto* spin = findChild<shell::SpinButton*>(names::spnXaxis))

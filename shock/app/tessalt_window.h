@@ -24,10 +24,10 @@ class TessaltWindow : public shell::ShellWindow {
     ~TessaltWindow() override;
 
     void SyncMenuChecks();
-    // Check marks, pulse synthesis, Test Profile on, full redraw.
+    // Test Profile on, the model's recompute (the batch tool's), check marks, full redraw.
     void Recompute();
-    // The full redraw into picPlot, its labels, then the limit boxes; skipped while a
-    // limit box of an earlier redraw is open.
+    // The full redraw into picPlot of what the model holds, its labels, then the limit
+    // boxes of its checks; skipped while a limit box of an earlier redraw is open.
     void Redraw();
 
     // One tick of Timer1: hides a cursor readout older than 3 seconds and redraws.
@@ -61,9 +61,9 @@ class TessaltWindow : public shell::ShellWindow {
 
     // View menu and zoom (tessalt_view.cpp).
     RedrawInputs Inputs();
-    // Picture and labels of a redraw; returns the limit warnings for the caller to show.
-    std::vector<std::string> DrawPicture();
-    void ShowLabels(const RedrawOutput& out);
+    // Picture and labels of a redraw.
+    void DrawPicture();
+    void ShowLabels(const LabelTexts& out);
     void OnViewTest();
     void OnViewSrs();
     void OnViewTrace(int entry);

@@ -226,11 +226,10 @@ TEST(TessaltReportPdf, PdfIsOneLandscapePageWithItsTexts) {
             for (const auto& [entry, value] :
                  {std::pair{84, 40.0f}, {85, 20.0f}, {86, 10.0f}, {87, 5000.0f}})
                 s.P[entry] = value;
-        testing::RecordingCanvas screen(7000, 4455);
-        const shock::RedrawOutput out =
-            shock::RedrawPlot(s, screen, {"10:00", "11/22/09", 36000, '.', ""});
+        shock::ShowViewResults(s);
         const shock::ReportCaptions c =
-            shock::CaptionsFromRedraw(out, "CLASSICAL SHOCK TEST", shell::kMakerTown, '.');
+            shock::CaptionsFromLabels(shock::LabelTextsOf(s, {"10:00", "11/22/09", 36000, '.', ""}),
+                                      "CLASSICAL SHOCK TEST", shell::kMakerTown, '.');
         {
             QtPrinter printer;
             printer.SetOutputToMemory();

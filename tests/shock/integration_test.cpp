@@ -25,10 +25,10 @@ TEST(ShockIntegration, SingleSampleIntegratesToARampOfDisplacement) {
     s.Aeff = 10;
     s.W.fill(0.0f);
     s.W[1] = 80;
-    RunTestPass(s);
-    EXPECT_FLOAT_EQ(s.PeakAcc, 10.0f);
-    EXPECT_FLOAT_EQ(s.PeakVel, 0.8f);
-    EXPECT_NEAR(s.PeakDisp, 0.8 * 0.153 * 1023, 0.01);
+    IntegratePulse(s);
+    EXPECT_FLOAT_EQ(s.Traces.peakAcc, 10.0f);
+    EXPECT_FLOAT_EQ(s.Traces.peakVel, 0.8f);
+    EXPECT_NEAR(s.Traces.peakDisp, 0.8 * 0.153 * 1023, 0.01);
     EXPECT_EQ(s.AccCur, 0.0f);
     EXPECT_FLOAT_EQ(s.VelCur, 0.8f);
 }
@@ -41,15 +41,15 @@ TEST(ShockIntegration, SampleZeroAndLastSampleAreNotUsed) {
     s.W.fill(0.0f);
     s.W[0] = 80;
     s.W[1024] = -80;
-    RunTestPass(s);
-    EXPECT_EQ(s.PeakAcc, 0.0f);
-    EXPECT_EQ(s.PeakVel, 0.0f);
+    IntegratePulse(s);
+    EXPECT_EQ(s.Traces.peakAcc, 0.0f);
+    EXPECT_EQ(s.Traces.peakVel, 0.0f);
 }
 
 TEST(ShockIntegration, SteppedPassMatchesTheWholePassAndChainsSegments) {
     ShockState whole = Startup();
     ShockState stepped = whole;
-    stepped.PeakAcc = stepped.PeakVel = stepped.PeakDisp = 99.0f;
+    stepped.Traces.peakAcc = stepped.Traces.peakVel = stepped.Traces.peakDisp = 99.0f;
     BeginTestPass(stepped);
     TestSegment last;
     for (int i = kFirstTestSample; i <= kLastTestSample; ++i) {
@@ -59,9 +59,9 @@ TEST(ShockIntegration, SteppedPassMatchesTheWholePassAndChainsSegments) {
         EXPECT_EQ(seg.dispPrev, last.dispCur);
         last = seg;
     }
-    EXPECT_EQ(stepped.PeakAcc, whole.PeakAcc);
-    EXPECT_EQ(stepped.PeakVel, whole.PeakVel);
-    EXPECT_EQ(stepped.PeakDisp, whole.PeakDisp);
+    EXPECT_EQ(stepped.Traces.peakAcc, whole.PeakAcc);
+    EXPECT_EQ(stepped.Traces.peakVel, whole.PeakVel);
+    EXPECT_EQ(stepped.Traces.peakDisp, whole.PeakDisp);
     EXPECT_EQ(last.dispCur, whole.DispPrev);
 }
 

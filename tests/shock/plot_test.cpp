@@ -48,11 +48,11 @@ TEST(ShockGrid, LinesAndTicksStandWhereTheAxesNeedThem) {
     }
 }
 
-TEST(ShockTestPass, DrawsTheIntegratorsOwnValuesAndLeavesItsPeaks) {
+TEST(ShockTestPass, DrawsTheIntegratorsOwnValuesWithItsPeaks) {
     ShockState s = StartUp();
     ShockState stepped = s;
     RecordingCanvas c(kW, kH);
-    EXPECT_TRUE(DrawTestProfilePass(s, c).empty());
+    DrawTestProfilePass(s, c);
 
     const auto acc = c.LinesIn(kAccColor), vel = c.LinesIn(kVelColor),
                disp = c.LinesIn(ConsoleColor(13));
@@ -68,14 +68,13 @@ TEST(ShockTestPass, DrawsTheIntegratorsOwnValuesAndLeavesItsPeaks) {
         ASSERT_NEAR(vel[i - 1].y2, (0.5 - seg.velCur * 0.02) * kH, 1e-6);
         ASSERT_NEAR(disp[i - 1].y2, (0.5 - seg.dispCur * 0.002) * kH, 1e-6);
     }
-    EXPECT_EQ(s.PeakAcc, stepped.PeakAcc);
-    EXPECT_EQ(s.PeakDisp, stepped.PeakDisp);
+    EXPECT_EQ(s.PeakAcc, stepped.Traces.peakAcc);
+    EXPECT_EQ(s.PeakDisp, stepped.Traces.peakDisp);
     // The 15 G crest stands at 30 % of the height at YScale 0.25.
     const auto top =
         std::min_element(acc.begin(), acc.end(), [](auto& a, auto& b) { return a.y2 < b.y2; });
     EXPECT_NEAR(top->y2, 0.2 * kH, 0.5);
     ASSERT_NE(c.FindText(kTestTitle), nullptr);
-    EXPECT_EQ(s.PlotTitle, kTestTitle);
 }
 
 TEST(ShockTestPass, HiddenTracesAndTheDisplacementColourInEveryUnitSystem) {
@@ -91,7 +90,7 @@ TEST(ShockTestPass, HiddenTracesAndTheDisplacementColourInEveryUnitSystem) {
         EXPECT_NE(s.PeakAcc, 0.0f);  // the peaks do not depend on what is shown
         // Only the title of the trace takes colour 5 under Metric and Hybrid.
         RecordingCanvas titles(kW, kH);
-        DrawValueAxisLabels(s, titles, '.');
+        DrawValueAxisLabels(s, titles);
         EXPECT_EQ(titles.texts[2].color, ConsoleColor(units == CodeOf(Units::English) ? 13 : 5));
     }
 }
@@ -99,11 +98,14 @@ TEST(ShockTestPass, HiddenTracesAndTheDisplacementColourInEveryUnitSystem) {
 TEST(ShockTestPass, NegativePolarityDrawsTheTestInvertedInsideItsBand) {
     ShockState positive = StartUp();
     positive.P[param::kMaxV] = 1;
+    RecomputePulse(positive);
     ShockState negative = positive;
     negative.P[param::kPolarity] = 2;
+    RecomputePulse(negative);
     RecordingCanvas up(kW, kH), down(kW, kH);
-    const auto upWarnings = DrawTestProfilePass(positive, up);
-    EXPECT_EQ(DrawTestProfilePass(negative, down), upWarnings);
+    DrawTestProfilePass(positive, up);
+    DrawTestProfilePass(negative, down);
+    EXPECT_EQ(negative.LimitMessages, positive.LimitMessages);
     ASSERT_EQ(down.lines.size(), up.lines.size());
     const double zero = 0.5 * kH;
     for (std::size_t n = 0; n < up.lines.size(); ++n)
@@ -126,13 +128,12 @@ TEST(ShockTestPass, NegativePolarityDrawsTheTestInvertedInsideItsBand) {
 
 TEST(ShockTestPass, APeakEqualToItsLimitRaisesNoWarning) {
     ShockState s = StartUp();
-    RecordingCanvas c(kW, kH);
-    DrawTestProfilePass(s, c);
     s.P[param::kMaxA] = s.PeakAcc;
-    EXPECT_TRUE(DrawTestProfilePass(s, c).empty());
+    TakeTestPass(s);
+    EXPECT_TRUE(s.LimitMessages.empty());
     s.P[param::kMaxA] = std::nextafter(s.PeakAcc, 0.0f);
-    EXPECT_EQ(DrawTestProfilePass(s, c),
-              std::vector<std::string>{" Test Acceleration > System A Limit "});
+    TakeTestPass(s);  // a changed limit is checked again
+    EXPECT_EQ(s.LimitMessages, std::vector<std::string>{" Test Acceleration > System A Limit "});
 }
 
 TEST(ShockAbortBand, SpansTheMainPulseOnlyAtKTimesAndOneOverK) {
@@ -177,23 +178,23 @@ TEST(ShockAbortBand, StartsFromTheAccelerationThePreviousPassLeft) {
     ASSERT_EQ(c.lines.size(), 2u);
     const double y0 = (0.5 - 10.0 * 0.02) * kH, zero = 0.5 * kH;
     EXPECT_NEAR(c.lines[0].y1, zero + BandFactor(6) * (y0 - zero), 1e-6);
-    EXPECT_EQ(s.AccPrev, s.AccCur);
 }
 
 TEST(ShockSpectrumBars, AZeroPulseGivesFourHundredFlatBars) {
     ShockState s = StartUp();
     s.W.fill(0.0f);
+    RecomputeResults(s);
     RecordingCanvas c(kW, kH);
     DrawSpectrumPass(s, c);
     ASSERT_EQ(c.CountIn(kBarColor), 400u);
     for (const auto& l : c.lines) EXPECT_TRUE(l.y1 == kH && l.y2 == kH);
-    EXPECT_EQ(s.PlotTitle, kSrsTitle);
 }
 
 TEST(ShockSpectrumBars, ClampedValuesCountOnceForTheFirstBarAndTwiceBetweenNeighbours) {
     ShockState s = StartUp();
     s.W.fill(0.0f);
     s.W[1] = 1e6f;  // a flat spectrum far above the clamp
+    RecomputeResults(s);
     s.YScale = 4;
     RecordingCanvas c(kW, kH);
     DrawSpectrumPass(s, c);
@@ -220,15 +221,15 @@ TEST(ShockPlotContent, RunsTheSwitchedOnPassesInOrder) {
     ShockState s = StartUp();
     s.View = {false, false, false};
     RecordingCanvas none(kW, kH);
-    EXPECT_TRUE(DrawPlotContent(s, none).empty());
+    DrawPlotContent(s, none);
     EXPECT_TRUE(none.lines.empty() && none.texts.empty());
 
     s.View = {true, true, true};  // as after a recompute with the spectrum shown
-    s.P[param::kMaxV] = 0;
     RecordingCanvas all(kW, kH);
-    EXPECT_EQ(DrawPlotContent(s, all).size(), 1u);
+    DrawPlotContent(s, all);
     EXPECT_EQ(all.lines.size(), 3u * 1023u + 104u + 400u);
     EXPECT_EQ(all.lines.back().y1, kH);  // the bars come last
+    ShowViewResults(s);
     EXPECT_EQ(s.PlotTitle, kSrsTitle);
 }
 

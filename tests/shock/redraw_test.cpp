@@ -59,7 +59,8 @@ TEST(ShockAxisLabels, ValueLabelsAndTitlesByView) {
         s.SubTitle1 = "sub one";
         SetPlotBackground(s, row.white);
         RecordingCanvas c(7000, 4455);
-        const ValueAxisLabels v = DrawValueAxisLabels(s, c, ',');
+        const ValueAxisLabels v = ValueAxisLabelsOf(s, ',');
+        DrawValueAxisLabels(s, c);
         EXPECT_EQ(v[0], row.top);
         EXPECT_EQ(v[8], row.bottom);
         ASSERT_EQ(c.texts.size(), 5u);
@@ -105,11 +106,12 @@ TEST(ShockRedraw, MetricAmplitudeIsConvertedBeforeThePasses) {
     ShockState s = StartUp();
     s.P[param::kUnits] = CodeOf(Units::Metric);
     s.P[param::kAmplitude] = 100;  // m/s^2
+    RecomputePulse(s);
     RecordingCanvas c(7000, 4455);
-    const RedrawOutput out = RedrawPlot(s, c, {});
+    RedrawPlot(s, c);
     EXPECT_FLOAT_EQ(s.Aeff, 10.2f);
     EXPECT_NEAR(s.PeakAcc, 10.2f, 0.01f);
-    EXPECT_EQ(out.values[0], "250");
+    EXPECT_EQ(LabelTextsOf(s, {}).values[0], "250");
     EXPECT_EQ(c.lines.size(), 89u + 3u * 1023u);
 }
 

@@ -30,16 +30,13 @@ ShockState Redrawn(float units = CodeOf(Units::English), bool srs = false) {
     RecomputePulse(s);
     s.View.srs = srs;
     s.View.test = !srs;
-    RecordingCanvas c(7000, 4455);
-    RedrawPlot(s, c, RedrawInputs{"10:00", "11/22/09", 36000, '.', "banner"});
+    ShowViewResults(s);
     return s;
 }
 
 ReportCaptions Captions(const ShockState& s) {
-    RecordingCanvas c(7000, 4455);
-    ShockState copy = s;
-    const RedrawOutput r = RedrawPlot(copy, c, RedrawInputs{"10:00", "11/22/09", 36000, '.', ""});
-    return CaptionsFromRedraw(r, "SHOCK TEST # 7", "Ostrevin", '.');
+    const LabelTexts t = LabelTextsOf(s, RedrawInputs{"10:00", "11/22/09", 36000, '.', ""});
+    return CaptionsFromLabels(t, "SHOCK TEST # 7", "Ostrevin", '.');
 }
 
 RecordingPrinter Printed(
@@ -236,6 +233,7 @@ TEST(TessaltReportContent, ClippedToTheBoxAndEndingAtItsRightEdge) {
     s.W[4] = -80;      // full amplitude both ways,
     s.YScale = 0.01f;  // far beyond the top and the bottom
     s.XScale = 0.1f;   // and far beyond the right edge
+    RecomputeResults(s);
     const std::vector<PageTrace> traces = TestProfileOnPage(s);
     ASSERT_FALSE(traces.empty());
     bool top = false, bottom = false;
