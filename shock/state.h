@@ -145,6 +145,9 @@ struct ShockState {
     std::string PlotTitle;  // the title of the last pass switched on that has a title
     // Last click on the plot (twips) and when it was read out (seconds since midnight).
     float CursorX = 0.0f, CursorY = 0.0f, CursorTime = 0.0f;
+    // What lblCursor shows: the form starts it shown, with its caption.
+    std::string CursorText = "Cursor";
+    bool CursorShown = true;
     int BrandingMode = 0;
     int PrintColorMode = 0;
 };

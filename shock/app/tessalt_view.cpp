@@ -85,8 +85,8 @@ void TessaltWindow::ShowLabels(const LabelTexts& out) {
     ShowText(names::lblForce, r.force);
     if (QLabel* force = Label(names::lblForce)) force->setVisible(!r.force.empty());
     if (QLabel* credits = Label(names::lblStatus)) credits->setVisible(r.force.empty());
-    if (r.hideCursor)
-        if (QLabel* cursor = Label(names::lblCursor)) cursor->setVisible(false);
+    if (r.hideCursor) state_.CursorShown = false;
+    ShowCursorLabel();
     if (r.caption) setWindowTitle(QString::fromStdString(*r.caption));
 }
 
@@ -124,20 +124,25 @@ void TessaltWindow::CursorClicked(int, double xTwips, double yTwips) {
     const std::string text =
         ShowCursorReadout(state_, xTwips, yTwips, Svc().clock.SecondsSinceMidnight(),
                           picture.ScaleWidth(), picture.ScaleHeight(), Svc().locale.decimal);
+    state_.CursorText = text;
+    state_.CursorShown = true;
+    ShowCursorLabel();
+}
+
+void TessaltWindow::ShowCursorLabel() {
     if (QLabel* cursor = Label(names::lblCursor)) {
-        cursor->setText(QString::fromStdString(text));
-        cursor->setVisible(true);
+        ShowText(names::lblCursor, state_.CursorText);
+        cursor->setVisible(state_.CursorShown);
     }
 }
 
 void TessaltWindow::TimerTick() {
     if (limitBoxes_.Busy()) return;
-    QLabel* cursor = Label(names::lblCursor);
-    if (!cursor) return;
-    if (!TimerHidesCursor(!cursor->isHidden(), state_.CursorTime,
+    if (!TimerHidesCursor(state_.CursorShown, state_.CursorTime,
                           Svc().clock.SecondsSinceMidnight()))
         return;
-    cursor->setVisible(false);
+    state_.CursorShown = false;
+    ShowCursorLabel();
     Redraw();
 }
 

@@ -64,6 +64,7 @@ class TessaltWindow : public shell::ShellWindow {
     // Picture and labels of a redraw.
     void DrawPicture();
     void ShowLabels(const LabelTexts& out);
+    void ShowCursorLabel();
     void OnViewTest();
     void OnViewSrs();
     void OnViewTrace(int entry);
