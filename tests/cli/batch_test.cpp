@@ -8,6 +8,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -242,18 +243,48 @@ class ListBuffer : public std::streambuf {
     std::string current_;
 };
 
+// What the run prints, read by the list's producer on a worker thread while the main
+// thread writes: every character goes through the lock (no put area to write into).
+class LockedText : public std::streambuf {
+  public:
+    std::string Text() {
+        const std::lock_guard lock(mutex_);
+        return text_;
+    }
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            const std::lock_guard lock(mutex_);
+            text_.push_back(traits_type::to_char_type(c));
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const std::lock_guard lock(mutex_);
+        text_.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::string text_;
+};
+
 TEST_F(Batch, AListFromAPipeIsWorkedOnAsItComes) {
     std::vector<std::string> paths;
     for (int i = 0; i < 5; ++i)
         paths.push_back(RandomProfile("p" + std::to_string(i) + ".prf", 0.01f));
     for (const char* jobs : {"1", "3"}) {
-        std::ostringstream out, err;
+        LockedText printed;
+        std::ostream out(&printed);
+        std::ostringstream err;
         std::vector<std::size_t> printedBefore;
         ListBuffer list(paths, [&](std::size_t line) {
             // Waits a moment for the workers, as a slow producer would.
-            for (int t = 0; t < 200 && line && Lines(out.str()).size() < line; ++t)
+            for (int t = 0; t < 200 && line && Lines(printed.Text()).size() < line; ++t)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            printedBefore.push_back(Lines(out.str()).size());
+            printedBefore.push_back(Lines(printed.Text()).size());
         });
         std::istream in(&list);
         LocalFileSystem files;
@@ -261,7 +292,7 @@ TEST_F(Batch, AListFromAPipeIsWorkedOnAsItComes) {
         EXPECT_EQ(cli::Run({"random", "--files-from", "-", "--fields", "gref", "--jobs", jobs}, io),
                   0);
         EXPECT_EQ(printedBefore, (std::vector<std::size_t>{0, 1, 2, 3, 4})) << jobs;
-        EXPECT_EQ(Lines(out.str()).size(), 5u);
+        EXPECT_EQ(Lines(printed.Text()).size(), 5u);
     }
 }
 
