@@ -116,7 +116,7 @@ constexpr std::size_t kMaxPointsLine = 64u << 10;
 
 // Standard input or a file, read whole once for every profile of the run.
 FileError ReadPoints(Io& io, const std::string& path, std::string& text) {
-    const FileError tooLarge =
+    FileError tooLarge =
         FileError::Make(err::kOverflow, "more than 1 MiB, larger than any breakpoint list");
     if (path == "-") {
         char chunk[1 << 16];

@@ -109,7 +109,7 @@ FileError Resolve(const std::string& path, Target& t) {
         const ssize_t n = ::readlink(p.c_str(), link.data(), PATH_MAX);
         if (n < 0) return FileError::Make(ErrorNumberForErrno(errno), path);
         const std::string to(link.data(), static_cast<std::size_t>(n));
-        p = !to.empty() && to[0] == '/' ? to : DirectoryOf(p) + "/" + to;
+        p = !to.empty() && to[0] == '/' ? to : DirectoryOf(p).append("/").append(to);
     }
     return FileError::Make(err::kPathFileAccess, path + ": too many symbolic links");
 }
@@ -155,7 +155,7 @@ class Writer {
 
   private:
     int Fault(WriteStep step) const { return fault_ ? fault_(step) : 0; }
-    FileError Error(int e, std::string detail = {}) const {
+    FileError Error(int e, const std::string& detail = {}) const {
         // The folder exists, so a file that cannot be made in it (a special folder such
         // as /proc) is an access error, not a missing file.
         const int number = e == ENOENT ? err::kPathFileAccess : ErrorNumberForErrno(e);

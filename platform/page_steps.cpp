@@ -64,7 +64,7 @@ bool PageSteps::Text(const PageText& t) {
         printer_.SetCurrentY(t.y * height_);
         if (!t.opaque) return printer_.Print(t.text);
         printer_.SetFontTransparent(false);
-        const FileError e = printer_.Print(t.text);
+        FileError e = printer_.Print(t.text);
         printer_.SetFontTransparent(true);
         return e;
     });

@@ -116,7 +116,7 @@ std::string FileText(const std::string& utf8) {
 
 FileError EncodeRecords(const ProfileRecords& records, std::string& bytes) {
     std::string out;
-    out.reserve(100 * 64);
+    out.reserve(std::size_t{100} * 64);
     for (int k = 1; k <= ProfileRecords::kRecords; ++k) {
         for (int f = 0; f < ProfileRecords::kNumbers; ++f) {
             const float v = records.numbers[k][f];

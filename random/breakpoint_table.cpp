@@ -189,7 +189,7 @@ std::optional<FieldReading> ReadMarks(std::string_view t) {
 // both are shown.
 struct ListMarks {
     bool dot = false, comma = false;
-    char Decimal() const { return dot == comma ? 0 : dot ? '.' : ','; }
+    char Decimal() const { return dot == comma ? '\0' : dot ? '.' : ','; }
 };
 
 std::string ReadingText(const std::string& canonical, char decimal = '.') {

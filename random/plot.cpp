@@ -201,7 +201,8 @@ std::vector<PlacedText> AxisCaptions(RandomState& s) {
     s.PlotLabels[17] = s.UnitSystem() == Units::Metric ? "M^2/S^3" : "G^2/Hz.";
     const PlotLabelTexts t = LabelTextsOf(s, '.');
     const int decades = s.Layout.DecadeCount;
-    const double half = decades / 2;
+    const int wholeHalf = decades / 2;  // whole decades, as the screen places it
+    const double half = wholeHalf;
     const double step = 0.717 / decades;
     return {
         {t.asd, 0.03, 0.76 - (half + 0.67) * step, Rgb{0, 0, 0}},

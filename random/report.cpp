@@ -147,7 +147,8 @@ std::vector<PageText> ReportTexts(const RandomState& s, const ReportInputs& in) 
 
     // The legend about the middle of the ASD axis, with the screen's offsets; the
     // channel entries stack under "Ave.".
-    const double half = decades / 2;
+    const int wholeHalf = decades / 2;  // whole decades, as the screen places it
+    const double half = wholeHalf;
     const int channelColors[4] = {12, 13, 4, 9};
     for (int n = 0; n < 4; ++n)
         out.push_back({labels.channels[n], 0.1, 0.69 - (half - 0.5) * step + 0.025 * (n + 1),

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/numbers.h"
 
@@ -144,7 +145,8 @@ void ShellWindow::BindAction(const char* name, std::function<void()> handler) {
     if (!action || action->menu())
         throw std::logic_error(std::string("no menu item named ") + name + " to bind");
     bound_.insert(name);
-    connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
+    connect(action, &QAction::triggered, this,
+            [this, handler = std::move(handler)] { Guarded(handler); });
 }
 
 std::vector<std::string> ShellWindow::UnboundItems() const {

@@ -65,6 +65,7 @@ void LimitBoxes::Show(MessageBox& box, const std::vector<std::string>& messages,
 std::vector<PlacedLabel> PlaceAxisLabels(const TimeAxisLabels& time,
                                          const ValueAxisLabels& values) {
     std::vector<PlacedLabel> out;
+    out.reserve(9 + 5 + 1);
     for (int k = 0; k < 9; ++k)
         out.push_back({"lblY" + std::to_string(k), values[k], 0.0, 0.1 * k, LabelSide::Left});
     for (int k = 1; k <= 5; ++k)

@@ -37,7 +37,7 @@ FileDialogRequest ListDialog(const char* title) {
 void MorvaneWindow::ShowProfileEditor() {
     if (!editor_) {
         ProfileEditor::Hooks hooks;
-        hooks.guarded = [this](std::function<void()> handler) { Guarded(handler); };
+        hooks.guarded = [this](const std::function<void()>& handler) { Guarded(handler); };
         hooks.update = [this] { UpdateFromEditor(); };
         hooks.close = [this] { CloseProfileEditor(); };
         hooks.copy = [this](const std::string& text) { Svc().clipboard.SetText(text); };
